@@ -1,0 +1,96 @@
+#pragma once
+// The one record of a game: everything the player builds, ships, probes and explores.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class Resource { Ore, Power, LifeSupport, Humans };
+enum class BuildingKind { Mine, PowerPlant, House, Lab, Factory, RecCenter };
+enum class Planet { Themis, Thea, Artemis, Crius, Coeus, Phoebe };
+enum class Hemisphere { NW, SW, NE, SE };
+
+inline constexpr std::size_t planetCount = 6;
+inline constexpr std::size_t hemisphereCount = 4;
+// Coeus has no hemispheres, so 5 planets x 4 hemispheres.
+inline constexpr std::size_t hemisphereFlagCount = 20;
+inline constexpr std::size_t colonyCount = 14;
+
+inline constexpr std::int16_t updateCycleTurns = 10;
+
+struct Colony {
+    std::int16_t ore = 0;
+    std::int16_t power = 0;
+    std::int16_t lifeSupport = 0;
+    std::int16_t humans = 0;
+    std::int16_t shuttles = 0;
+    std::int16_t factories = 0;
+    std::int16_t houses = 0;
+    std::int16_t labs = 0;
+    std::int16_t mines = 0;
+    std::int16_t powerPlants = 0;
+    std::int16_t recCenters = 0;
+    // Bookkeeping of the colony update only; never shown.
+    std::int16_t updateCountdown = updateCycleTurns;
+    std::int16_t factoryPhase = 1;
+
+    bool operator==(const Colony&) const = default;
+};
+
+struct GameState {
+    std::int16_t decloakStage = 0;
+    std::int32_t sciencePoints = 0;
+    std::array<bool, hemisphereFlagCount> explorationUnderway{};
+    std::array<bool, hemisphereFlagCount> explored{};
+    std::array<bool, planetCount> probed{};
+    std::array<bool, planetCount> probeUnderway{};
+    std::string currentColony;
+    std::int32_t turnNumber = 0;
+    std::int16_t speedInterval = 5000;
+    std::array<Colony, colonyCount> colonies{};
+};
+
+// One row of the fixed colony table: the key used in code and the name shown to the player.
+struct ColonySite {
+    std::string_view key;
+    std::string_view shownName;
+    Planet planet;
+    bool spaceStation;
+};
+
+// In the order of GameState::colonies.
+inline constexpr std::array<ColonySite, colonyCount> colonyTable{{
+    {"Themis_1", "Themis 1", Planet::Themis, false},
+    {"Themis_2", "Themis 2", Planet::Themis, false},
+    {"Thea_1", "Thea 1", Planet::Thea, false},
+    {"Thea_2", "Thea 2", Planet::Thea, false},
+    {"Phoebe_1", "Phoebe 1", Planet::Phoebe, false},
+    {"Phoebe_2", "Phoebe 2", Planet::Phoebe, false},
+    {"Crius_1", "Crius 1", Planet::Crius, false},
+    {"Artemis_1", "Artemis 1", Planet::Artemis, false},
+    {"SSArtemis_1", "SSArtemis", Planet::Artemis, true},
+    {"SSThea_1", "SSThea", Planet::Thea, true},
+    {"SSThemis_1", "SSThemis", Planet::Themis, true},
+    {"SSCrius_1", "SSCrius", Planet::Crius, true},
+    {"SSCoeus_1", "SSCoeus", Planet::Coeus, true},
+    {"SSPhoebe_1", "SSPhoebe", Planet::Phoebe, true},
+}};
+
+inline constexpr std::string_view firstColonyKey = "Themis_1";
+
+// Exact, case-sensitive look-ups in the colony table.
+std::optional<std::size_t> colonyIndexByKey(std::string_view key);
+std::optional<std::size_t> colonyIndexByShownName(std::string_view shownName);
+
+// The record for a key of the colony table; nullptr for any other text.
+Colony* colonyByKey(GameState& state, std::string_view key);
+const Colony* colonyByKey(const GameState& state, std::string_view key);
+
+// Index of a hemisphere flag: planet x 4 + hemisphere, planets counted Themis 0, Thea 1,
+// Artemis 2, Crius 3, Phoebe 4. Coeus has no hemispheres and no index.
+std::optional<std::size_t> hemisphereIndex(Planet planet, Hemisphere hemisphere);
+
+inline constexpr std::size_t planetIndex(Planet planet) { return static_cast<std::size_t>(planet); }

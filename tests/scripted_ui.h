@@ -1,0 +1,81 @@
+#pragma once
+// The test side of the seam: records every box, beep and notice in order, answers questions
+// from a script, and turns the end of the program into an exception a test can catch.
+
+#include "core/game.h"
+#include "core/start_up.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct Box {
+    MessageKind kind;
+    std::string text;
+};
+
+// Thrown by ScriptedUi::endProgram, so a test sees that nothing ran after the end.
+struct ProgramEnded {};
+
+class ScriptedUi : public GameUi {
+public:
+    std::vector<Box> boxes;
+    std::deque<bool> answers;  // Yes = true, taken from the front by each question
+    int unansweredQuestions = 0; // questions asked with the script empty (answered No)
+    int beeps = 0;
+    bool ended = false;
+    std::vector<std::string> notices;
+    // Runs inside every box, before it is answered, as a real modal box would run events.
+    std::function<void(const Box&)> whileOpen;
+
+    bool message(MessageKind kind, std::string_view text) override {
+        boxes.push_back({kind, std::string(text)});
+        if (whileOpen) whileOpen(boxes.back());
+        if (kind != MessageKind::Question) return false;
+        if (answers.empty()) {
+            ++unansweredQuestions;
+            return false;
+        }
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
+    void beep() override { ++beeps; }
+    [[noreturn]] void endProgram() override {
+        ended = true;
+        throw ProgramEnded{};
+    }
+
+    void turnShown(std::int32_t t) override { note("turn " + std::to_string(t)); }
+    void clockIntervalApplied(std::int16_t ms) override { note("interval " + std::to_string(ms)); }
+    void sciencePointsShown(std::int32_t p) override { note("science " + std::to_string(p)); }
+    void colonyUpdated(const ColonyUpdateReport&) override { note("colonyUpdated"); }
+    void buildingCountShown(BuildingKind k) override { note("building " + std::to_string(int(k))); }
+    void stocksShown() override { note("stocks"); }
+    void colonyHeadingShown(std::string_view n) override { note("heading " + std::string(n)); }
+    void colonyFounded(std::string_view n) override { note("founded " + std::string(n)); }
+    void planetExplorable(Planet p) override { note("explorable " + std::to_string(int(p))); }
+    void criusOpened() override { note("criusOpened"); }
+    void inventionListed(std::string_view i) override { note("invention " + std::string(i)); }
+
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const Box& box : boxes) out.push_back(box.text);
+        return out;
+    }
+
+private:
+    void note(std::string line) { notices.push_back(std::move(line)); }
+};
+
+// A game as start-up leaves it, without the opening story's boxes.
+struct StartedGame {
+    ScriptedUi ui;
+    Game game{ui};
+    StartedGame() {
+        seedFirstColony(game);
+        beginGame(game);
+    }
+    Colony& colony(std::string_view key) { return *colonyByKey(game.state, key); }
+};

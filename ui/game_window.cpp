@@ -1,0 +1,84 @@
+#include "ui/game_window.h"
+
+#include "ui/style.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+
+GameWindow::GameWindow(const WindowSpec& spec, WindowHost& host, QWidget* parent)
+    : QWidget(parent), spec_(spec), host_(host) {
+    setObjectName(QString::fromLatin1(spec.name));
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    setFixedSize(twipsSize(spec.innerWidth, spec.innerHeight));
+    setFont(gameFont());
+    paintBackground(this, darkGrey);
+}
+
+void GameWindow::setDefaultButton(QPushButton* button) {
+    if (default_ != nullptr) default_->setDefault(false);
+    default_ = button;
+    if (default_ != nullptr) default_->setDefault(true);
+}
+
+void GameWindow::setCancelButton(QPushButton* button) { cancel_ = button; }
+
+void GameWindow::dismiss() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void GameWindow::stretchFrame() {
+    if (QWidget* frame = findChild<QWidget*>(QStringLiteral("Shape99"), Qt::FindDirectChildrenOnly)) {
+        frame->setGeometry(rect());
+        frame->lower();
+    }
+}
+
+bool GameWindow::onBackground(QMouseEvent* event) const {
+    // Clicks that a control passed on to its window do not count: only the bare window does.
+    return childAt(event->position().toPoint()) == nullptr;
+}
+
+void GameWindow::mousePressEvent(QMouseEvent* event) {
+    if (watchClick_ == WatchClick::OnPress && event->button() == Qt::RightButton && onBackground(event))
+        host_.showWindow(GameWindowId::Watch);
+    QWidget::mousePressEvent(event);
+}
+
+void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (watchClick_ == WatchClick::OnRelease && event->button() == Qt::RightButton && onBackground(event))
+        host_.showWindow(GameWindowId::Watch);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && default_ != nullptr && default_->isEnabled()) {
+        default_->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && cancel_ != nullptr && cancel_->isEnabled()) {
+        cancel_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    if (spec_.close == CloseMeans::Destroy) {
+        event->accept();
+        return;
+    }
+    // A title bar's close only hides the window: its lists carry game history.
+    event->ignore();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->hide();
+    else
+        hide();
+}

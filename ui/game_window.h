@@ -1,0 +1,64 @@
+#pragma once
+// The common ground of the game's child windows: name, caption, inner size in twips, the
+// dark grey background, the right-button click that brings up the watch window, and what a
+// title bar's close does.
+
+#include "core/game_ui.h"
+#include "ui/window_host.h"
+
+#include <QWidget>
+
+class QPushButton;
+
+enum class WatchClick { None, OnPress, OnRelease };
+enum class CloseMeans { Hide, Destroy };
+
+struct WindowSpec {
+    const char* name;    // the game's name: "Form2"
+    const char* caption; // the title ("Watch")
+    int left;            // design position in the main area, twips
+    int top;
+    int innerWidth; // client area, twips
+    int innerHeight;
+    bool fixed = false; // no title bar, never moves
+    CloseMeans close = CloseMeans::Hide;
+};
+
+class GameWindow : public QWidget, public GameNotices {
+    Q_OBJECT
+public:
+    GameWindow(const WindowSpec& spec, WindowHost& host, QWidget* parent = nullptr);
+
+    const WindowSpec& spec() const { return spec_; }
+    WindowHost& host() { return host_; }
+
+    // Which mouse edge of the right button on the bare background brings up the watch window.
+    void setWatchClick(WatchClick click) { watchClick_ = click; }
+
+    // Return/Enter press the default button, Escape the cancel button (either may be null).
+    void setDefaultButton(QPushButton* button);
+    void setCancelButton(QPushButton* button);
+    QPushButton* defaultButton() const { return default_; }
+
+    // Closes the window the way its title bar would: hidden, or destroyed for the windows
+    // that the game unloads (detail sheets, help).
+    void dismiss();
+
+    // Stretches the window's Shape99 over the whole client area.
+    void stretchFrame();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool onBackground(QMouseEvent* event) const;
+
+    WindowSpec spec_;
+    WindowHost& host_;
+    WatchClick watchClick_ = WatchClick::None;
+    QPushButton* default_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};

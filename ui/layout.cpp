@@ -1,0 +1,91 @@
+#include "ui/layout.h"
+
+#include "ui/shape_widget.h"
+#include "ui/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
+    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
+    switch (spec.kind) {
+    case Control::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        if (spec.style & look::White) paintBackground(label, Qt::white);
+        if (spec.style & look::LightGrey) paintBackground(label, lightGrey);
+        return label;
+    }
+    case Control::Button: return new QPushButton(caption, parent);
+    case Control::Frame: return new QGroupBox(caption, parent);
+    case Control::List:
+    case Control::SortedList: {
+        auto* list = new QListWidget(parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setSortingEnabled(spec.kind == Control::SortedList);
+        return list;
+    }
+    case Control::VScroll: {
+        auto* bar = new QScrollBar(Qt::Vertical, parent);
+        bar->setRange(0, 100);
+        return bar;
+    }
+    case Control::Option: return new QRadioButton(caption, parent);
+    case Control::Shape: return new ShapeWidget(parent, spec.style & look::Filled);
+    case Control::Image: {
+        auto* image = new QLabel(parent);
+        image->setScaledContents(true);
+        return image;
+    }
+    case Control::TextBox: {
+        auto* box = new QPlainTextEdit(caption, parent);
+        box->setReadOnly(true);
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+constexpr const char* autoSizeProperty = "quenAutoSize";
+
+QString objectNameOf(const char* key) {
+    QString name = QString::fromLatin1(key);
+    const auto bracket = name.indexOf(QLatin1Char('('));
+    return bracket < 0 ? name : name.left(bracket);
+}
+
+} // namespace
+
+Controls buildControls(QWidget* window, std::span<const ControlSpec> specs) {
+    Controls controls;
+    for (const ControlSpec& spec : specs) {
+        QWidget* parent = window;
+        if (spec.parent != nullptr) parent = controls.get<QWidget>(spec.parent);
+        QWidget* widget = makeControl(spec, parent);
+        widget->setObjectName(objectNameOf(spec.name));
+        widget->setFont(gameFont(spec.points));
+        widget->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
+        if (spec.style & look::AutoSize) {
+            widget->adjustSize();
+            widget->resize(widget->width(), twips(spec.height));
+            widget->setProperty(autoSizeProperty, true);
+        }
+        controls.add(QString::fromLatin1(spec.name), widget);
+    }
+    return controls;
+}
+
+void setCaption(QWidget* widget, const QString& text) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label == nullptr) return;
+    label->setText(text);
+    if (label->property(autoSizeProperty).toBool()) label->resize(label->sizeHint().width(), label->height());
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A window's controls as data: one row per control, in twips, the way the game lays them
+// out. buildControls turns the rows into widgets named after the game's controls.
+
+#include "ui/style.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <span>
+#include <string>
+
+enum class Control { Label, Button, Frame, List, SortedList, VScroll, Option, Shape, Image, TextBox };
+
+// How a control looks beyond its kind.
+namespace look {
+enum : unsigned {
+    None = 0,
+    White = 1u << 0,     // label with a white background
+    LightGrey = 1u << 1, // label or box with a light grey background
+    AutoSize = 1u << 2,  // label as wide as its text
+    Filled = 1u << 3,    // shape filled with the light grey instead of only its outline
+};
+}
+
+struct ControlSpec {
+    Control kind;
+    // The game's name of the control. Several controls of one array share a name and are
+    // told apart by an index in brackets: "Shape2(0)". The object name drops the index.
+    const char* name;
+    const char* caption;
+    int left;
+    int top;
+    int width;
+    int height;
+    const char* parent = nullptr; // the frame that holds it, or the window itself
+    double points = normalPoints;
+    unsigned style = look::None;
+};
+
+class Controls {
+public:
+    void add(const QString& key, QWidget* widget) { byName_.insert(key, widget); }
+    QWidget* find(const QString& key) const { return byName_.value(key, nullptr); }
+
+    // The control of that name and type; a missing one is a fault in a layout table.
+    template <class T> T* get(const char* key) const {
+        T* widget = qobject_cast<T*>(find(QString::fromLatin1(key)));
+        if (widget == nullptr) qFatal("layout has no control %s of the expected kind", key);
+        return widget;
+    }
+
+private:
+    QHash<QString, QWidget*> byName_;
+};
+
+Controls buildControls(QWidget* window, std::span<const ControlSpec> specs);
+
+// Writes a label's caption; a label laid out with look::AutoSize grows or shrinks to it.
+void setCaption(QWidget* label, const QString& text);
+inline void setCaption(QWidget* label, const std::string& text) { setCaption(label, QString::fromStdString(text)); }

@@ -1,0 +1,16 @@
+#include "ui/shape_widget.h"
+
+#include "ui/style.h"
+
+#include <QPainter>
+
+ShapeWidget::ShapeWidget(QWidget* parent, bool filled) : QWidget(parent), filled_(filled) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (filled_) painter.fillRect(rect(), lightGrey);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What a window may ask of the main window: to take it into the main area, to show a
+// window of the game, and to bring up the watch window.
+
+class GameWindow;
+class QWidget;
+
+enum class GameWindowId { Colony, CommandCenter, Watch, Chooser, Vehicles, Explore, Science, Help };
+
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+    // Takes a window into the main area, hidden, at its design position. Fixed windows get
+    // no title bar and never move; the others get an ordinary title bar.
+    virtual void adopt(GameWindow* window) = 0;
+    // Makes a window visible, brings it to the front and activates it.
+    virtual void present(GameWindow* window) = 0;
+    // Shows one of the game's windows, loading it first if needed.
+    virtual void showWindow(GameWindowId id) = 0;
+    // Moves a window to the middle of the main area (outer sizes).
+    virtual void centre(GameWindow* window) = 0;
+};
