@@ -13,7 +13,8 @@ constexpr WindowSpec colonySpec{"Form3", "Colonies - Themis 1", 40, 40, 9600, 69
 
 constexpr ControlSpec colonyControls[] = {
     {Control::Shape, "Shape99", "", 0, 0, 9600, 6912},
-    {Control::Label, "Label16", "Colony - Themis 1", 2688, 180, 3192, 432, nullptr, headingPoints, look::AutoSize},
+    {Control::Label, "Label16", "Colony - Themis 1", 2688, 180, 3192, 432, nullptr, headingPoints,
+     look::AutoSize},
 };
 
 } // namespace

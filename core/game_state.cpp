@@ -26,12 +26,23 @@ std::optional<std::size_t> hemisphereIndex(Planet planet, Hemisphere hemisphere)
     // Phoebe follows Crius in the flag tables; Coeus sits between them in the planet order.
     std::size_t row = 0;
     switch (planet) {
-    case Planet::Themis: row = 0; break;
-    case Planet::Thea: row = 1; break;
-    case Planet::Artemis: row = 2; break;
-    case Planet::Crius: row = 3; break;
-    case Planet::Phoebe: row = 4; break;
-    case Planet::Coeus: return std::nullopt;
+    case Planet::Themis:
+        row = 0;
+        break;
+    case Planet::Thea:
+        row = 1;
+        break;
+    case Planet::Artemis:
+        row = 2;
+        break;
+    case Planet::Crius:
+        row = 3;
+        break;
+    case Planet::Phoebe:
+        row = 4;
+        break;
+    case Planet::Coeus:
+        return std::nullopt;
     }
     return row * hemisphereCount + static_cast<std::size_t>(hemisphere);
 }

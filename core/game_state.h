@@ -93,4 +93,6 @@ const Colony* colonyByKey(const GameState& state, std::string_view key);
 // Artemis 2, Crius 3, Phoebe 4. Coeus has no hemispheres and no index.
 std::optional<std::size_t> hemisphereIndex(Planet planet, Hemisphere hemisphere);
 
-inline constexpr std::size_t planetIndex(Planet planet) { return static_cast<std::size_t>(planet); }
+inline constexpr std::size_t planetIndex(Planet planet) {
+    return static_cast<std::size_t>(planet);
+}

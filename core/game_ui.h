@@ -74,27 +74,58 @@ class NoticeFanOut : public GameUi {
 public:
     void listen(GameNotices* listener) { listeners_.push_back(listener); }
 
-    void turnShown(std::int32_t t) override { each([&](GameNotices& l) { l.turnShown(t); }); }
-    void clockIntervalApplied(std::int16_t ms) override { each([&](GameNotices& l) { l.clockIntervalApplied(ms); }); }
-    void sciencePointsShown(std::int32_t p) override { each([&](GameNotices& l) { l.sciencePointsShown(p); }); }
-    void colonyUpdated(const ColonyUpdateReport& r) override { each([&](GameNotices& l) { l.colonyUpdated(r); }); }
-    void buildingCountShown(BuildingKind k) override { each([&](GameNotices& l) { l.buildingCountShown(k); }); }
-    void stocksShown() override { each([](GameNotices& l) { l.stocksShown(); }); }
-    void colonyHeadingShown(std::string_view n) override { each([&](GameNotices& l) { l.colonyHeadingShown(n); }); }
-    void colonyFounded(std::string_view n) override { each([&](GameNotices& l) { l.colonyFounded(n); }); }
-    void planetExplorable(Planet p) override { each([&](GameNotices& l) { l.planetExplorable(p); }); }
-    void criusOpened() override { each([](GameNotices& l) { l.criusOpened(); }); }
-    void inventionListed(std::string_view i) override { each([&](GameNotices& l) { l.inventionListed(i); }); }
+    void turnShown(std::int32_t t) override {
+        each([&](GameNotices& l) { l.turnShown(t); });
+    }
+    void clockIntervalApplied(std::int16_t ms) override {
+        each([&](GameNotices& l) { l.clockIntervalApplied(ms); });
+    }
+    void sciencePointsShown(std::int32_t p) override {
+        each([&](GameNotices& l) { l.sciencePointsShown(p); });
+    }
+    void colonyUpdated(const ColonyUpdateReport& r) override {
+        each([&](GameNotices& l) { l.colonyUpdated(r); });
+    }
+    void buildingCountShown(BuildingKind k) override {
+        each([&](GameNotices& l) { l.buildingCountShown(k); });
+    }
+    void stocksShown() override {
+        each([](GameNotices& l) { l.stocksShown(); });
+    }
+    void colonyHeadingShown(std::string_view n) override {
+        each([&](GameNotices& l) { l.colonyHeadingShown(n); });
+    }
+    void colonyFounded(std::string_view n) override {
+        each([&](GameNotices& l) { l.colonyFounded(n); });
+    }
+    void planetExplorable(Planet p) override {
+        each([&](GameNotices& l) { l.planetExplorable(p); });
+    }
+    void criusOpened() override {
+        each([](GameNotices& l) { l.criusOpened(); });
+    }
+    void inventionListed(std::string_view i) override {
+        each([&](GameNotices& l) { l.inventionListed(i); });
+    }
 
 private:
     template <class F> void each(F&& f) {
-        for (GameNotices* listener : listeners_) f(*listener);
+        for (GameNotices* listener : listeners_)
+            f(*listener);
     }
     std::vector<GameNotices*> listeners_;
 };
 
 // Shorthands for the four kinds of box.
-inline void report(GameUi& ui, std::string_view text) { ui.message(MessageKind::Report, text); }
-inline bool ask(GameUi& ui, std::string_view text) { return ui.message(MessageKind::Question, text); }
-inline void warn(GameUi& ui, std::string_view text) { ui.message(MessageKind::Warning, text); }
-inline void plain(GameUi& ui, std::string_view text) { ui.message(MessageKind::Plain, text); }
+inline void report(GameUi& ui, std::string_view text) {
+    ui.message(MessageKind::Report, text);
+}
+inline bool ask(GameUi& ui, std::string_view text) {
+    return ui.message(MessageKind::Question, text);
+}
+inline void warn(GameUi& ui, std::string_view text) {
+    ui.message(MessageKind::Warning, text);
+}
+inline void plain(GameUi& ui, std::string_view text) {
+    ui.message(MessageKind::Plain, text);
+}

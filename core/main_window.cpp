@@ -51,7 +51,8 @@ MainWindow::MainWindow(GameUi* scriptedBoxes)
     Form6 = new VehiclesWindow(game_, *this);
     Form4 = new ExploreWindow(game_, *this);
     Form10 = new ScienceWindow(game_, *this);
-    for (GameWindow* window : std::initializer_list<GameWindow*>{Form3, Form1, Form2, Form5, Form6, Form4, Form10}) {
+    for (GameWindow* window :
+         std::initializer_list<GameWindow*>{Form3, Form1, Form2, Form5, Form6, Form4, Form10}) {
         adopt(window);
         listen(window);
     }
@@ -184,13 +185,27 @@ void MainWindow::centre(GameWindow* window) {
 
 void MainWindow::showWindow(GameWindowId id) {
     switch (id) {
-    case GameWindowId::Colony: present(Form3); break;
-    case GameWindowId::CommandCenter: present(Form1); break;
-    case GameWindowId::Watch: present(Form2); break;
-    case GameWindowId::Chooser: present(Form5); break;
-    case GameWindowId::Vehicles: present(Form6); break;
-    case GameWindowId::Explore: present(Form4); break;
-    case GameWindowId::Science: present(Form10); break;
+    case GameWindowId::Colony:
+        present(Form3);
+        break;
+    case GameWindowId::CommandCenter:
+        present(Form1);
+        break;
+    case GameWindowId::Watch:
+        present(Form2);
+        break;
+    case GameWindowId::Chooser:
+        present(Form5);
+        break;
+    case GameWindowId::Vehicles:
+        present(Form6);
+        break;
+    case GameWindowId::Explore:
+        present(Form4);
+        break;
+    case GameWindowId::Science:
+        present(Form10);
+        break;
     case GameWindowId::Help:
         // The help window is unloaded by its OK and built anew when shown again.
         if (QuenHelp.isNull()) {

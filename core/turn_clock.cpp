@@ -45,7 +45,8 @@ bool advanceTurn(Game& game) {
 }
 
 void advanceFiveTurns(Game& game) {
-    for (int i = 0; i < turnsPerFastForward; ++i) advanceTurn(game);
+    for (int i = 0; i < turnsPerFastForward; ++i)
+        advanceTurn(game);
 }
 
 void runTurnUpdate(Game& game) {
@@ -53,9 +54,14 @@ void runTurnUpdate(Game& game) {
     checkInventions(game);
     checkExplorations(game);
     checkProbes(game);
-    for (std::string_view key : colonyUpdateOrder) updateColony(game, key, false);
+    for (std::string_view key : colonyUpdateOrder)
+        updateColony(game, key, false);
 }
 
-std::string turnText(std::int32_t turnNumber) { return " " + std::to_string(turnNumber); }
+std::string turnText(std::int32_t turnNumber) {
+    return " " + std::to_string(turnNumber);
+}
 
-std::string sciencePointsText(std::int32_t points) { return "Science Points - " + std::to_string(points); }
+std::string sciencePointsText(std::int32_t points) {
+    return "Science Points - " + std::to_string(points);
+}

@@ -24,8 +24,8 @@ inline constexpr int turnsPerFastForward = 5;
 
 // The colonies in the order the turn update visits them.
 inline constexpr std::array<std::string_view, colonyCount> colonyUpdateOrder{
-    "Artemis_1", "Thea_1",      "Thea_2",      "Themis_1",  "Themis_2",  "Phoebe_1",  "Phoebe_2",
-    "Crius_1",   "SSThea_1",    "SSThemis_1",  "SSArtemis_1", "SSCrius_1", "SSCoeus_1", "SSPhoebe_1"};
+    "Artemis_1", "Thea_1",   "Thea_2",     "Themis_1",    "Themis_2",  "Phoebe_1",  "Phoebe_2",
+    "Crius_1",   "SSThea_1", "SSThemis_1", "SSArtemis_1", "SSCrius_1", "SSCoeus_1", "SSPhoebe_1"};
 
 // A speed button: sets the interval and applies it to the clock.
 void setSpeed(Game& game, const Speed& speed);

@@ -53,8 +53,8 @@ WatchWindow::WatchWindow(Game& game, WindowHost& host) : GameWindow(watchSpec, h
     connect(Timer1, &QTimer::timeout, this, [this] { advanceTurn(game_); });
 
     const std::pair<QPushButton*, const Speed*> speedButtons[] = {
-        {Command1, &fastSpeed},   {Command2, &medFastSpeed}, {Command3, &mediumSpeed},
-        {Command4, &medSlowSpeed}, {Command5, &slowSpeed},  {Command7, &pauseSpeed},
+        {Command1, &fastSpeed},    {Command2, &medFastSpeed}, {Command3, &mediumSpeed},
+        {Command4, &medSlowSpeed}, {Command5, &slowSpeed},    {Command7, &pauseSpeed},
     };
     for (const auto& [button, speed] : speedButtons) {
         connect(button, &QPushButton::clicked, this, [this, speed = speed] {
@@ -68,7 +68,9 @@ WatchWindow::WatchWindow(Game& game, WindowHost& host) : GameWindow(watchSpec, h
     stretchFrame();
 }
 
-void WatchWindow::turnShown(std::int32_t turnNumber) { setCaption(Label2, turnText(turnNumber)); }
+void WatchWindow::turnShown(std::int32_t turnNumber) {
+    setCaption(Label2, turnText(turnNumber));
+}
 
 void WatchWindow::clockIntervalApplied(std::int16_t milliseconds) {
     // An interval of 0 stops the clock (a zero-interval QTimer would fire continuously), and
@@ -81,4 +83,6 @@ void WatchWindow::clockIntervalApplied(std::int16_t milliseconds) {
     Timer1->start(milliseconds);
 }
 
-void WatchWindow::startClock() { clockIntervalApplied(game_.state.speedInterval); }
+void WatchWindow::startClock() {
+    clockIntervalApplied(game_.state.speedInterval);
+}

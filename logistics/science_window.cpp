@@ -32,7 +32,9 @@ ScienceWindow::ScienceWindow(Game&, WindowHost& host) : GameWindow(scienceSpec, 
     connect(Command19, &QPushButton::clicked, this, &GameWindow::dismiss);
 }
 
-void ScienceWindow::sciencePointsShown(std::int32_t points) { setCaption(Label2, sciencePointsText(points)); }
+void ScienceWindow::sciencePointsShown(std::int32_t points) {
+    setCaption(Label2, sciencePointsText(points));
+}
 
 void ScienceWindow::inventionListed(std::string_view item) {
     List1->addItem(QString::fromUtf8(item.data(), qsizetype(item.size())));

@@ -21,7 +21,7 @@ struct ProgramEnded {};
 class ScriptedUi : public GameUi {
 public:
     std::vector<Box> boxes;
-    std::deque<bool> answers;  // Yes = true, taken from the front by each question
+    std::deque<bool> answers;    // Yes = true, taken from the front by each question
     int unansweredQuestions = 0; // questions asked with the script empty (answered No)
     int beeps = 0;
     bool ended = false;
@@ -61,7 +61,8 @@ public:
 
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
-        for (const Box& box : boxes) out.push_back(box.text);
+        for (const Box& box : boxes)
+            out.push_back(box.text);
         return out;
     }
 

@@ -27,10 +27,14 @@ private slots:
         QCOMPARE(state.turnNumber, 0);
         QCOMPARE(state.speedInterval, 5000);
         QVERIFY(state.currentColony.empty());
-        for (bool flag : state.explored) QVERIFY(!flag);
-        for (bool flag : state.explorationUnderway) QVERIFY(!flag);
-        for (bool flag : state.probed) QVERIFY(!flag);
-        for (bool flag : state.probeUnderway) QVERIFY(!flag);
+        for (bool flag : state.explored)
+            QVERIFY(!flag);
+        for (bool flag : state.explorationUnderway)
+            QVERIFY(!flag);
+        for (bool flag : state.probed)
+            QVERIFY(!flag);
+        for (bool flag : state.probeUnderway)
+            QVERIFY(!flag);
         for (const Colony& colony : state.colonies) {
             QCOMPARE(colony, Colony{});
             QCOMPARE(colony.updateCountdown, 10);
@@ -50,7 +54,8 @@ private slots:
         QCOMPARE(first.mines, 1);
         QCOMPARE(first.powerPlants, 1);
         QCOMPARE(first.factories + first.labs + first.recCenters, 0);
-        for (std::size_t i = 1; i < colonyCount; ++i) QCOMPARE(g.game.state.colonies[i], Colony{});
+        for (std::size_t i = 1; i < colonyCount; ++i)
+            QCOMPARE(g.game.state.colonies[i], Colony{});
         QCOMPARE(g.game.state.currentColony, std::string("Themis_1"));
         QCOMPARE(g.game.state.sciencePoints, 10);
         QCOMPARE(g.game.state.turnNumber, 0);
@@ -120,11 +125,13 @@ private slots:
         QCOMPARE(ui.boxes[0].kind, MessageKind::Plain);
         QCOMPARE(ui.boxes[1].kind, MessageKind::Plain);
         const std::string& first = ui.boxes[0].text;
-        QVERIFY(first.starts_with("Your ship, the EAGLE, was investigating a type 4 quantum singularity.  Your"));
+        QVERIFY(
+            first.starts_with("Your ship, the EAGLE, was investigating a type 4 quantum singularity.  Your"));
         QVERIFY(first.find("went offline.  You and everyone") != std::string::npos);
-        QVERIFY(first.find("you were in another universe!  You run a system diagnostic and everything seems to "
-                           "be fine... Sensors included.\r\rThe nearest star system is 18 light years away.") !=
-                std::string::npos);
+        QVERIFY(
+            first.find("you were in another universe!  You run a system diagnostic and everything seems to "
+                       "be fine... Sensors included.\r\rThe nearest star system is 18 light years away.") !=
+            std::string::npos);
         QVERIFY(first.ends_with("until the ship gets to the new star system."));
         QVERIFY(ui.boxes[1].text.starts_with("Captian...  I suggest"));
         QVERIFY(ui.boxes[1].text.find("However,  we can not find them.") != std::string::npos);

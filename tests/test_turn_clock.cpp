@@ -41,7 +41,8 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, interval);
         QFETCH(QString, caption);
-        const Speed* speeds[] = {&fastSpeed, &medFastSpeed, &mediumSpeed, &medSlowSpeed, &slowSpeed, &pauseSpeed};
+        const Speed* speeds[] = {&fastSpeed,    &medFastSpeed, &mediumSpeed,
+                                 &medSlowSpeed, &slowSpeed,    &pauseSpeed};
         const Speed& speed = *speeds[row];
         QCOMPARE(int(speed.interval), interval);
         QCOMPARE(QString::fromUtf8(speed.caption.data(), qsizetype(speed.caption.size())), caption);
@@ -80,10 +81,13 @@ private slots:
 
     void everyColonyCountsDownOncePerTurn() {
         StartedGame g;
-        for (int turn = 1; turn <= 9; ++turn) advanceTurn(g.game);
-        for (const Colony& colony : g.game.state.colonies) QCOMPARE(colony.updateCountdown, 1);
+        for (int turn = 1; turn <= 9; ++turn)
+            advanceTurn(g.game);
+        for (const Colony& colony : g.game.state.colonies)
+            QCOMPARE(colony.updateCountdown, 1);
         advanceTurn(g.game);
-        for (const Colony& colony : g.game.state.colonies) QCOMPARE(colony.updateCountdown, 0);
+        for (const Colony& colony : g.game.state.colonies)
+            QCOMPARE(colony.updateCountdown, 0);
     }
 
     void noTurnStartsInsideAnother() {
@@ -116,7 +120,8 @@ private slots:
         std::vector<std::string_view> sorted(colonyUpdateOrder.begin(), colonyUpdateOrder.end());
         std::sort(sorted.begin(), sorted.end());
         std::vector<std::string_view> keys;
-        for (const ColonySite& site : colonyTable) keys.push_back(site.key);
+        for (const ColonySite& site : colonyTable)
+            keys.push_back(site.key);
         std::sort(keys.begin(), keys.end());
         QCOMPARE(sorted, keys);
         QCOMPARE(colonyUpdateOrder.front(), std::string_view("Artemis_1"));

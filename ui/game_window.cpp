@@ -24,7 +24,9 @@ void GameWindow::setDefaultButton(QPushButton* button) {
     if (default_ != nullptr) default_->setDefault(true);
 }
 
-void GameWindow::setCancelButton(QPushButton* button) { cancel_ = button; }
+void GameWindow::setCancelButton(QPushButton* button) {
+    cancel_ = button;
+}
 
 void GameWindow::dismiss() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))

@@ -23,8 +23,10 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
         if (spec.style & look::LightGrey) paintBackground(label, lightGrey);
         return label;
     }
-    case Control::Button: return new QPushButton(caption, parent);
-    case Control::Frame: return new QGroupBox(caption, parent);
+    case Control::Button:
+        return new QPushButton(caption, parent);
+    case Control::Frame:
+        return new QGroupBox(caption, parent);
     case Control::List:
     case Control::SortedList: {
         auto* list = new QListWidget(parent);
@@ -37,8 +39,10 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
         bar->setRange(0, 100);
         return bar;
     }
-    case Control::Option: return new QRadioButton(caption, parent);
-    case Control::Shape: return new ShapeWidget(parent, spec.style & look::Filled);
+    case Control::Option:
+        return new QRadioButton(caption, parent);
+    case Control::Shape:
+        return new ShapeWidget(parent, spec.style & look::Filled);
     case Control::Image: {
         auto* image = new QLabel(parent);
         image->setScaledContents(true);

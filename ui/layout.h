@@ -59,4 +59,6 @@ Controls buildControls(QWidget* window, std::span<const ControlSpec> specs);
 
 // Writes a label's caption; a label laid out with look::AutoSize grows or shrinks to it.
 void setCaption(QWidget* label, const QString& text);
-inline void setCaption(QWidget* label, const std::string& text) { setCaption(label, QString::fromStdString(text)); }
+inline void setCaption(QWidget* label, const std::string& text) {
+    setCaption(label, QString::fromStdString(text));
+}

@@ -15,10 +15,18 @@ bool showMessageBox(QWidget* parent, MessageKind kind, std::string_view text) {
     box.setText(boxText(text));
     box.setWindowModality(Qt::ApplicationModal);
     switch (kind) {
-    case MessageKind::Report: box.setIcon(QMessageBox::Information); break;
-    case MessageKind::Question: box.setIcon(QMessageBox::Question); break;
-    case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MessageKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageKind::Report:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageKind::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MessageKind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageKind::Plain:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     if (kind == MessageKind::Question) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

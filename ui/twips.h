@@ -9,10 +9,14 @@
 
 inline constexpr int twipsPerPixel = 15;
 
-inline int twips(int value) { return static_cast<int>(std::lround(static_cast<double>(value) / twipsPerPixel)); }
+inline int twips(int value) {
+    return static_cast<int>(std::lround(static_cast<double>(value) / twipsPerPixel));
+}
 
 inline QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
-inline QSize twipsSize(int width, int height) { return QSize(twips(width), twips(height)); }
+inline QSize twipsSize(int width, int height) {
+    return QSize(twips(width), twips(height));
+}

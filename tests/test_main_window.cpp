@@ -1,0 +1,244 @@
+// Start-up, the main window and the watch window through the real widgets, offscreen.
+
+#include "window_fixture.h"
+
+#include "colonies/colony_window.h"
+#include "core/watch_window.h"
+#include "logistics/explore_window.h"
+#include "logistics/science_window.h"
+#include "logistics/vehicles_window.h"
+#include "story/command_center.h"
+#include "ui/twips.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTimer>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpPlacesTheFixedWindows() {
+        RunningGame g;
+        MainWindow& w = *g.window;
+        QCOMPARE(w.objectName(), QString("MDIForm1"));
+        QCOMPARE(w.windowTitle(), QString("Quenvarra"));
+        const struct {
+            QWidget* window;
+            const char* name;
+            QPoint at;
+            QSize size;
+        } fixed[] = {
+            {w.Form3, "Form3", QPoint(twips(40), twips(40)), twipsSize(9600, 6912)},
+            {w.Form1, "Form1", QPoint(twips(40), twips(6912 + 80)), twipsSize(9600, 1284)},
+            {w.Form2, "Form2", QPoint(twips(9600 + 200), twips(40)), twipsSize(2232, 4332)},
+        };
+        for (const auto& f : fixed) {
+            QCOMPARE(f.window->objectName(), QString(f.name));
+            QMdiSubWindow* sub = g.sub(f.window);
+            QVERIFY(sub->isVisible());
+            QVERIFY(sub->windowFlags() & Qt::FramelessWindowHint);
+            QCOMPARE(sub->pos(), f.at);
+            QCOMPARE(f.window->size(), f.size);
+            // The frame of a fixed window runs along its whole client area.
+            QCOMPARE(f.window->findChild<QWidget*>("Shape99")->geometry(), f.window->rect());
+        }
+        QVERIFY(w.area()->width() >= 803 && w.area()->height() >= 552);
+        // The preloaded windows are hidden again; the clock ticks at Medium.
+        QVERIFY(!g.sub(w.Form6)->isVisible());
+        QVERIFY(!g.sub(w.Form4)->isVisible());
+        QVERIFY(!g.sub(w.Form10)->isVisible());
+        QVERIFY(w.Form2->Timer1->isActive());
+        QCOMPARE(w.Form2->Timer1->interval(), 5000);
+        QCOMPARE(w.Form2->Timer1->objectName(), QString("Timer1"));
+        QCOMPARE(w.Form2->Label2->text(), QString("0"));
+        QCOMPARE(w.Form2->Label3->text(), QString("Speed: Medium"));
+        QCOMPARE(w.Form10->Label2->text(), QString("Science Points - 10 "));
+        QCOMPARE(w.Form3->Label16->text(), QString("Colony - Themis 1"));
+        QCOMPARE(w.Form1->Label3->text(), QString(QChar(169)) + " Quenvarra");
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void openingStoryIsToldOnceWithTheClockStill() {
+        RunningGame g(false);
+        bool clockRanDuringStory = false;
+        g.boxes.whileOpen = [&](const Box&) { clockRanDuringStory |= g.window->Form2->Timer1->isActive(); };
+        g.window->startUp();
+        QCOMPARE(g.boxes.boxes.size(), std::size_t(2));
+        QCOMPARE(g.boxes.boxes[0].kind, MessageKind::Plain);
+        QVERIFY(g.boxes.boxes[1].text.starts_with("Captian..."));
+        QVERIFY(!clockRanDuringStory);
+        QCOMPARE(g.state().currentColony, std::string("Themis_1"));
+        QCOMPARE(g.state().sciencePoints, 10);
+    }
+
+    void speedButtonsSetTheClock_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Fast") << "Command1" << 100 << "Speed: Fast";
+        QTest::newRow("Med. Fast") << "Command2" << 500 << "Speed: Med. Fast";
+        QTest::newRow("Medium") << "Command3" << 5000 << "Speed: Medium";
+        QTest::newRow("Med. Slow") << "Command4" << 15000 << "Speed: Med. Slow";
+        QTest::newRow("Slow") << "Command5" << 30000 << "Speed: Slow";
+        QTest::newRow("Pause") << "Command7" << 0 << "Speed: Pause";
+    }
+    void speedButtonsSetTheClock() {
+        QFETCH(QString, button);
+        QFETCH(int, interval);
+        QFETCH(QString, caption);
+        RunningGame g;
+        WatchWindow* watch = g.window->Form2;
+        // From another speed first, so every row really changes something.
+        watch->findChild<QPushButton*>(button == "Command1" ? "Command5" : "Command1")->click();
+        watch->findChild<QPushButton*>(button)->click();
+        QCOMPARE(int(g.state().speedInterval), interval);
+        QCOMPARE(watch->Label3->text(), caption);
+        QCOMPARE(watch->Timer1->isActive(), interval != 0);
+        if (interval != 0) QCOMPARE(watch->Timer1->interval(), interval);
+        QCOMPARE(g.state().turnNumber, 0);
+    }
+
+    void stepsWhilePausedLeaveTheClockPaused() {
+        RunningGame g;
+        WatchWindow* watch = g.window->Form2;
+        watch->Command7->click();
+        watch->Command6->click();
+        QCOMPARE(g.state().turnNumber, 1);
+        QCOMPARE(watch->Label2->text(), QString(" 1"));
+        QVERIFY(!watch->Timer1->isActive());
+        QCOMPARE(watch->Label3->text(), QString("Speed: Pause"));
+        watch->Command8->click();
+        QCOMPARE(g.state().turnNumber, 6);
+        QCOMPARE(watch->Label2->text(), QString(" 6"));
+        QVERIFY(!watch->Timer1->isActive());
+    }
+
+    void reapplyingTheIntervalKeepsTheWaitingPeriod() {
+        RunningGame g;
+        WatchWindow* watch = g.window->Form2;
+        watch->Command5->click(); // Slow: 30 s
+        spinEvents(60);
+        const int before = watch->Timer1->remainingTime();
+        watch->Command6->click(); // the turn applies the same 30 s again
+        QVERIFY(watch->Timer1->remainingTime() <= before);
+    }
+
+    void scienceLabelFollowsTheTurns() {
+        RunningGame g;
+        ScienceWindow* science = g.window->Form10;
+        QCOMPARE(science->Label2->text(), QString("Science Points - 10 "));
+        g.window->Form2->Command7->click();
+        g.state().sciencePoints = 12; // as labs would leave it during a turn
+        g.window->Form2->Command6->click();
+        QCOMPARE(science->Label2->text(), QString("Science Points - 12"));
+    }
+
+    void theClockNeverStartsATurnInsideAnother() {
+        // Fast ticks every 100 ms; while the first invention's box, opened by a ">" turn, is
+        // open for 600 ms the clock fires several times, and not one tick may start a turn.
+        RunningGame g;
+        WatchWindow* watch = g.window->Form2;
+        watch->Command7->click();
+        g.state().turnNumber = 19;
+        g.state().sciencePoints = 10;
+        int turnsSeenInsideBox = -1;
+        int ticksInsideBox = 0;
+        g.boxes.whileOpen = [&](const Box&) {
+            QObject counter;
+            QObject::connect(watch->Timer1, &QTimer::timeout, &counter, [&] { ++ticksInsideBox; });
+            spinEvents(600);
+            turnsSeenInsideBox = g.state().turnNumber;
+        };
+        watch->Command1->click(); // Fast
+        watch->Command6->click(); // ">"
+        QCOMPARE(turnsSeenInsideBox, 20);
+        g.boxes.whileOpen = nullptr;
+        QVERIFY(ticksInsideBox >= 3);
+        // The clock goes on once the box is closed.
+        QTRY_VERIFY_WITH_TIMEOUT(g.state().turnNumber >= 22, 3000);
+    }
+
+    void windowsMenuOnAnOpenWindowOnlyBringsItToTheFront() {
+        RunningGame g;
+        g.action("mnuScience")->trigger();
+        ScienceWindow* science = g.window->Form10;
+        QVERIFY(g.sub(science)->isVisible());
+        science->List1->addItem("kept");
+        g.window->showWindow(GameWindowId::Vehicles);
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->Form6));
+        g.action("mnuScience")->trigger();
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(science));
+        QCOMPARE(g.openWindowsNamed("Form10"), 1);
+        QCOMPARE(science->List1->count(), 1);
+    }
+
+    void titleBarCloseHidesAndKeepsTheList() {
+        RunningGame g;
+        g.action("mnuScience")->trigger();
+        ScienceWindow* science = g.window->Form10;
+        science->inventionListed("Dense Chemical compound");
+        g.sub(science)->close();
+        QVERIFY(!g.sub(science)->isVisible());
+        g.action("mnuScience")->trigger();
+        QVERIFY(g.sub(science)->isVisible());
+        QVERIFY(science->isVisible());
+        QCOMPARE(science->List1->count(), 1);
+        science->Command19->click();
+        QVERIFY(!g.sub(science)->isVisible());
+    }
+
+    void reallyQuitAnsweredNoThroughARealBox() {
+        // No script: the main window shows real QMessageBoxes, answered by "clicking".
+        MainWindow w;
+        w.show();
+        BoxAnswerer answerer;
+        answerer.presses = {"OK", "OK", "&No", "OK"};
+        w.startUp();
+        QCOMPARE(answerer.seen.size(), std::size_t(2));
+        QCOMPARE(answerer.seen[0].title, QString("Quenvarra"));
+        QCOMPARE(answerer.seen[0].icon, QMessageBox::NoIcon);
+        // The carriage returns between paragraphs show as line breaks.
+        QVERIFY(answerer.seen[0].text.contains("Sensors included.\n\nThe nearest star system"));
+        w.Form2->Command6->click();
+        w.findChild<QAction*>("mnuExit")->trigger();
+        QCOMPARE(answerer.seen.size(), std::size_t(3));
+        QCOMPARE(answerer.seen[2].text, QString("Really Quit?"));
+        QCOMPARE(answerer.seen[2].icon, QMessageBox::Question);
+        QCOMPARE(answerer.seen[2].buttons.size(), 2);
+        // Still running, exactly as before.
+        QVERIFY(w.isVisible());
+        QVERIFY(w.Form2->Timer1->isActive());
+        QCOMPARE(w.game().state.turnNumber, 1);
+        w.findChild<QAction*>("mnuEMail")->trigger();
+        QCOMPARE(answerer.seen.size(), std::size_t(4));
+        QCOMPARE(answerer.seen[3].text, QString("To get additional help, E-Mail 'help@quenvarra.example'."));
+        QCOMPARE(answerer.seen[3].icon, QMessageBox::Information);
+        QCOMPARE(answerer.seen[3].buttons, QStringList{"OK"});
+    }
+
+    void quitAnsweredYesEndsTheProgram() {
+        RunningGame g;
+        g.boxes.answers = {true};
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, g.action("mnuExit")->trigger());
+        QVERIFY(g.boxes.ended);
+    }
+
+    void rightClickOnScienceBackgroundBringsUpTheWatch() {
+        RunningGame g;
+        g.action("mnuScience")->trigger();
+        ScienceWindow* science = g.window->Form10;
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(science));
+        // On a control: nothing. On the bare window, on press: the watch window.
+        QTest::mousePress(science->Label1, Qt::RightButton);
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(science));
+        QTest::mousePress(science, Qt::LeftButton, {}, QPoint(3, science->height() - 3));
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(science));
+        QTest::mousePress(science, Qt::RightButton, {}, QPoint(3, science->height() - 3));
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->Form2));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
