@@ -51,11 +51,14 @@ MainWindow::MainWindow(GameUi* scriptedBoxes)
     Form6 = new VehiclesWindow(game_, *this);
     Form4 = new ExploreWindow(game_, *this);
     Form10 = new ScienceWindow(game_, *this);
-    for (GameWindow* window :
-         std::initializer_list<GameWindow*>{Form3, Form1, Form2, Form5, Form6, Form4, Form10}) {
+    const std::initializer_list<GameWindow*> kept{Form3, Form1, Form2, Form5, Form6, Form4, Form10};
+    for (GameWindow* window : kept)
         adopt(window);
+    // A founded colony joins the lists in this order: both vehicles lists, the explore
+    // window's two colony lists, then the chooser.
+    for (GameWindow* window :
+         std::initializer_list<GameWindow*>{Form6, Form4, Form5, Form3, Form1, Form2, Form10})
         listen(window);
-    }
 
     resize(minimumSizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -68,7 +68,8 @@ private:
         if (box == nullptr || box == last_) return;
         last_ = box;
         Seen s{box->windowTitle(), box->text(), box->icon(), {}};
-        for (QAbstractButton* b : box->buttons()) s.buttons << b->text();
+        for (QAbstractButton* b : box->buttons())
+            s.buttons << b->text();
         const QString want = seen.size() < presses.size() ? presses[seen.size()] : QString();
         seen.push_back(s);
         QAbstractButton* target = box->defaultButton();
@@ -83,4 +84,6 @@ private:
 };
 
 // Runs the event loop for a while, as a modal box would while the player reads it.
-inline void spinEvents(int milliseconds) { QTest::qWait(milliseconds); }
+inline void spinEvents(int milliseconds) {
+    QTest::qWait(milliseconds);
+}
