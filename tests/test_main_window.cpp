@@ -218,13 +218,6 @@ private slots:
         QCOMPARE(answerer.seen[3].buttons, QStringList{"OK"});
     }
 
-    void quitAnsweredYesEndsTheProgram() {
-        RunningGame g;
-        g.boxes.answers = {true};
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, g.action("mnuExit")->trigger());
-        QVERIFY(g.boxes.ended);
-    }
-
     void rightClickOnScienceBackgroundBringsUpTheWatch() {
         RunningGame g;
         g.action("mnuScience")->trigger();

@@ -55,6 +55,8 @@ public:
     std::vector<Seen> seen;
     // Button to press per box, by its text ("&Yes", "&No", "OK"); empty means the default.
     std::vector<QString> presses;
+    // Called for each box as it is answered.
+    std::function<void(const Seen&)> onSeen;
 
     BoxAnswerer() {
         timer_.setInterval(5);
@@ -72,6 +74,7 @@ private:
             s.buttons << b->text();
         const QString want = seen.size() < presses.size() ? presses[seen.size()] : QString();
         seen.push_back(s);
+        if (onSeen) onSeen(s);
         QAbstractButton* target = box->defaultButton();
         for (QAbstractButton* b : box->buttons())
             if (!want.isEmpty() && b->text() == want) target = b;
