@@ -20,10 +20,10 @@ asan:
 	$(MAKE) test PRESET=asan
 
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format-14 -i
+	git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format-14 -i
 
 format-check:
-	git ls-files '*.cpp' '*.h' | xargs clang-format-14 --dry-run --Werror
+	git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format-14 --dry-run --Werror
 
 clean:
 	rm -rf build
