@@ -13,7 +13,8 @@ struct HelpTopic {
 inline constexpr std::array<HelpTopic, 8> helpTopics{{
     {"Command1",
      "The colonies window is used to manage colonies.  First, you can build buildings (if you have enough "
-     "resources, of course) by pressing on the 'Build New' button. If you think that you have too many of one "
+     "resources, of course) by pressing on the 'Build New' button. If you think that you have too many of "
+     "one "
      "kind of building, you can dismantle them by pressing the 'Dismantle' button.  It is good to have a "
      "balanced amount of Mines, which produce ore, Power Plants, which produce power, and Houses, which "
      "produce Life Support.  It is also a good idea to always keep a positive surplus status for Power, Ore, "
@@ -35,7 +36,8 @@ inline constexpr std::array<HelpTopic, 8> helpTopics{{
      "have to have sufficient science points.  To get more science points, you have to build labs."},
     {"Command5",
      "Speed is how fast the turns go by.  Select 'Slow' for turns to go by very slowly, and 'Fast' for turns "
-     "to go by very fast.  Other speed settings are in between 'Slow' and 'Fast'.  You can also press the '>' "
+     "to go by very fast.  Other speed settings are in between 'Slow' and 'Fast'.  You can also press the "
+     "'>' "
      "or '>>' buttons to advance turns by 1 or 5. The 'Pause' setting stops turn advancements.  To get to "
      "speed control, right click on almost any form or go to the command center and press speed."},
     {"Command6", "The command center is used to go to any window and to quickly view speed."},
@@ -50,7 +52,8 @@ inline constexpr std::string_view helpOpeningText =
     "The colonies window is used to manage colonies.  First, you can build building (if you have enough "
     "resources, of course) by pressing on the 'Build New' button. If you think that you have too much of on "
     "kind of building, you can dismantle them by pressing of the 'Dismantle' button.  It is good to have a "
-    "balanced amount of Mines, which produce ore, Power Plants, which produce power, and Houses, which produce "
+    "balanced amount of Mines, which produce ore, Power Plants, which produce power, and Houses, which "
+    "produce "
     "Life Support.  It is also a good idea to always keep a positive surplus status for Power, Ore, and Life "
     "Support.  To view a new colony, select the 'Other Colonies' button.  At the beginning of the game, you "
     "won't have any other colonies to chose from.";

@@ -4,6 +4,7 @@
 #include "ui/layout.h"
 
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -56,10 +57,17 @@ HelpWindow::HelpWindow(Game&, WindowHost& host) : GameWindow(helpSpec, host) {
 
     for (const HelpTopic& topic : helpTopics) {
         auto* button = c.get<QPushButton>(topic.button);
-        connect(button, &QPushButton::clicked, this, [this, text = topic.text] { Text1->setPlainText(shown(text)); });
+        connect(button, &QPushButton::clicked, this,
+                [this, text = topic.text] { Text1->setPlainText(shown(text)); });
     }
     connect(Command9, &QPushButton::clicked, this, &GameWindow::dismiss);
 
     // The window's load.
     Text1->setPlainText(shown(helpOpeningText));
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    // A fixed-size dialog: its frame in the main area does not stretch either.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setFixedSize(sub->sizeHint());
+    GameWindow::showEvent(event);
 }

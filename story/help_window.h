@@ -26,4 +26,7 @@ public:
     QPushButton* Command8;
     QPushButton* Command9;
     QPlainTextEdit* Text1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

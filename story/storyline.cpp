@@ -47,9 +47,10 @@ bool explored(const Game& game, Planet planet, Hemisphere hemisphere) {
 // 1. The improved sensors see something cloaked.
 void reportCloakedPlanet(Game& game) {
     if (game.state.decloakStage != decloakSensorsInvented) return;
-    report(game.ui, "With the improved sensors we invented, we were able to detect what seems to be a cloaked "
-                    "planet. I suggest we build four labs at a space station around Coeus. That way, we may be "
-                    "able to invent a decloaker and find out what is cloaked.");
+    report(game.ui,
+           "With the improved sensors we invented, we were able to detect what seems to be a cloaked "
+           "planet. I suggest we build four labs at a space station around Coeus. That way, we may be "
+           "able to invent a decloaker and find out what is cloaked.");
     game.state.decloakStage = decloakPlanetReported;
 }
 
@@ -60,16 +61,19 @@ void offerDecloaker(Game& game) {
         return;
     game.story.decloakerUsed = true;
     game.ui.inventionListed("Decloaker");
-    if (ask(game.ui, "With the four labs at SSCoeus, we were able to invent a decloaking device.  Would you "
-                     "like to use the decloaker now to find out what is being cloaked between Themis and Coeus? "
-                     "If you don't, you will never have another chance!")) {
-        report(game.ui, "Good choice, captain.  We have decloaked a planet that we have named 'Crius'.  I "
-                        "recommend that we not immediatly explore it.  We should observe it first.  I will keep "
-                        "you posted.");
+    if (ask(game.ui,
+            "With the four labs at SSCoeus, we were able to invent a decloaking device.  Would you "
+            "like to use the decloaker now to find out what is being cloaked between Themis and Coeus? "
+            "If you don't, you will never have another chance!")) {
+        report(game.ui,
+               "Good choice, captain.  We have decloaked a planet that we have named 'Crius'.  I "
+               "recommend that we not immediatly explore it.  We should observe it first.  I will keep "
+               "you posted.");
         return;
     }
-    warn(game.ui, "You have made the worst decision of your life!  What the hell do you think you are doing?  "
-                  "I'm going to have to kill you now!");
+    warn(game.ui,
+         "You have made the worst decision of your life!  What the hell do you think you are doing?  "
+         "I'm going to have to kill you now!");
     report(game.ui, "Game Over");
     game.ui.endProgram();
 }
@@ -88,12 +92,14 @@ void offerCrius(Game& game) {
 
 // 4. Two labs at Crius cure the rebels' plague; they give their cloaking in return.
 void curePlague(Game& game) {
-    if (game.state.turnNumber < plagueTurn || labsAt(game, "Crius_1") < plagueCureLabs || game.story.plagueCured)
+    if (game.state.turnNumber < plagueTurn || labsAt(game, "Crius_1") < plagueCureLabs ||
+        game.story.plagueCured)
         return;
     game.story.plagueCured = true;
-    report(game.ui, "Captain, we have found the cure for the plague!  The rebels have also gave us the cloaking "
-                    "technology!  I don't think that the rebels will be a big problem for a while now!  Good "
-                    "work!");
+    report(game.ui,
+           "Captain, we have found the cure for the plague!  The rebels have also gave us the cloaking "
+           "technology!  I don't think that the rebels will be a big problem for a while now!  Good "
+           "work!");
     game.ui.inventionListed("Alien Virus Cure");
     game.ui.inventionListed("Cloaker");
 }
@@ -113,8 +119,9 @@ void strikeWithAnomalies(Game& game) {
         !(explored(game, Planet::Thea, Hemisphere::NW) || explored(game, Planet::Thea, Hemisphere::NE)))
         return;
     game.story.anomaliesStruck = true;
-    plain(game.ui, "Captain, powerful electrical anomalies are destroying resources on our colonies at Thea!  I "
-                   "will keep you posted!");
+    plain(game.ui,
+          "Captain, powerful electrical anomalies are destroying resources on our colonies at Thea!  I "
+          "will keep you posted!");
     for (const auto& [key, field] : anomalyTargets) {
         std::int16_t& value = colonyByKey(game.state, key)->*field;
         value = halvedToEven(value);
@@ -123,11 +130,13 @@ void strikeWithAnomalies(Game& game) {
 
 // 6. The force field against the anomalies is proposed; refusing it loses the game.
 void proposeForceField(Game& game) {
-    if (game.state.turnNumber < forceFieldTurn || game.story.forceFieldProposed || !game.story.anomaliesStruck)
+    if (game.state.turnNumber < forceFieldTurn || game.story.forceFieldProposed ||
+        !game.story.anomaliesStruck)
         return;
     game.story.forceFieldProposed = true;
-    if (ask(game.ui, "Captian, I think if we can invent a proton force field, we may be able to neutralize the "
-                     "electrical anomalies.  I will need 2 labs on 'Thea 1'.")) {
+    if (ask(game.ui,
+            "Captian, I think if we can invent a proton force field, we may be able to neutralize the "
+            "electrical anomalies.  I will need 2 labs on 'Thea 1'.")) {
         report(game.ui, "Good choice!");
         return;
     }
@@ -137,7 +146,8 @@ void proposeForceField(Game& game) {
 
 // 7. Two labs at Thea 1 invent it.
 void inventForceField(Game& game) {
-    if (!game.story.forceFieldProposed || labsAt(game, "Thea_1") < forceFieldLabs || game.story.forceFieldInvented)
+    if (!game.story.forceFieldProposed || labsAt(game, "Thea_1") < forceFieldLabs ||
+        game.story.forceFieldInvented)
         return;
     game.ui.inventionListed("Proton force field");
     game.story.forceFieldInvented = true;
@@ -174,12 +184,14 @@ void destroyThemisOne(Game& game) {
 
 // 10. Cloaking the whole system, or being destroyed.
 void offerSystemCloak(Game& game) {
-    if (game.story.systemCloakOffered || game.state.turnNumber < systemCloakTurn || !game.story.themisOneDestroyed)
+    if (game.story.systemCloakOffered || game.state.turnNumber < systemCloakTurn ||
+        !game.story.themisOneDestroyed)
         return;
     game.story.systemCloakOffered = true;
-    if (ask(game.ui, "Captain, I fear that the Akius are planning an other attack.  However, I may have a way "
-                     "avoid it!  With the decloaker, we can cloak the whole solar system!  Do you want to "
-                     "precede?")) {
+    if (ask(game.ui,
+            "Captain, I fear that the Akius are planning an other attack.  However, I may have a way "
+            "avoid it!  With the decloaker, we can cloak the whole solar system!  Do you want to "
+            "precede?")) {
         report(game.ui, "The cloaking system seems to work.  Good work!");
         return;
     }
@@ -189,18 +201,21 @@ void offerSystemCloak(Game& game) {
 
 // 11. An Akius war ship could take the crew home.
 void findWarship(Game& game) {
-    if (game.story.warshipFound || !game.story.systemCloakOffered || game.state.turnNumber < warshipTurn) return;
+    if (game.story.warshipFound || !game.story.systemCloakOffered || game.state.turnNumber < warshipTurn)
+        return;
     game.story.warshipFound = true;
-    report(game.ui, std::string("Captain, we have found an Akius war ship.  We believe that it has the technology to "
-                                "take us back to our own ") +
-                        std::string(cosmosWord) + "!  To do this, I will need 15 labs at 'Themis 1'.");
+    report(game.ui,
+           std::string("Captain, we have found an Akius war ship.  We believe that it has the technology to "
+                       "take us back to our own ") +
+               std::string(cosmosWord) + "!  To do this, I will need 15 labs at 'Themis 1'.");
 }
 
 // 12. Fifteen labs at Themis 1 build the ship home.
 void winTheGame(Game& game) {
     if (!game.story.warshipFound || labsAt(game, firstColonyKey) < warshipLabs) return;
-    warn(game.ui, std::string("We were able to build the new ship that will be able to take us back to our old ") +
-                      std::string(cosmosWord) + "!  Good job!  You win the game!!!");
+    warn(game.ui,
+         std::string("We were able to build the new ship that will be able to take us back to our old ") +
+             std::string(cosmosWord) + "!  Good job!  You win the game!!!");
     game.ui.endProgram();
 }
 
@@ -208,9 +223,9 @@ using StoryEvent = void (*)(Game&);
 
 // Each sees what the events before it did in the same pass.
 constexpr std::array<StoryEvent, 12> storyEvents{
-    reportCloakedPlanet, offerDecloaker,   offerCrius,         curePlague,
-    strikeWithAnomalies, proposeForceField, inventForceField,   decodeAkiusMessage,
-    destroyThemisOne,    offerSystemCloak, findWarship,        winTheGame,
+    reportCloakedPlanet, offerDecloaker,    offerCrius,       curePlague,
+    strikeWithAnomalies, proposeForceField, inventForceField, decodeAkiusMessage,
+    destroyThemisOne,    offerSystemCloak,  findWarship,      winTheGame,
 };
 
 } // namespace
@@ -229,15 +244,17 @@ void checkStoryline(Game& game) {
 }
 
 void askRebelTerms(Game& game) {
-    if (!ask(game.ui, "Captian, the colony we found on Crius is actually the rebel colony.  They have agreed to "
-                      "keep peace with us as long as we don't build anymore colonies there.  I think we should "
-                      "honor thier wishes.  Do you agree?")) {
+    if (!ask(game.ui,
+             "Captian, the colony we found on Crius is actually the rebel colony.  They have agreed to "
+             "keep peace with us as long as we don't build anymore colonies there.  I think we should "
+             "honor thier wishes.  Do you agree?")) {
         warn(game.ui, paragraphs("Bad choice!", "Game over."));
         game.ui.endProgram();
     }
     warn(game.ui, "Good choice!");
-    if (!ask(game.ui, "Captain, the rebels are suffering from a horrible plague.  They want us to find a cure.  "
-                      "In return, they will give us thier cloaking technology.  Accept?")) {
+    if (!ask(game.ui,
+             "Captain, the rebels are suffering from a horrible plague.  They want us to find a cure.  "
+             "In return, they will give us thier cloaking technology.  Accept?")) {
         report(game.ui, paragraphs("Try again... Later!  HA! HA! HA!", "Game Over."));
         game.ui.endProgram();
     }

@@ -14,51 +14,59 @@ namespace {
 
 // The texts as the player reads them; '\r' where two paragraphs meet.
 namespace says {
-const std::string cloakedPlanet =
-    "With the improved sensors we invented, we were able to detect what seems to be a cloaked planet. I suggest "
-    "we build four labs at a space station around Coeus. That way, we may be able to invent a decloaker and find "
-    "out what is cloaked.";
+const std::string cloakedPlanet = "With the improved sensors we invented, we were able to detect what seems "
+                                  "to be a cloaked planet. I suggest "
+                                  "we build four labs at a space station around Coeus. That way, we may be "
+                                  "able to invent a decloaker and find "
+                                  "out what is cloaked.";
 const std::string decloaker =
     "With the four labs at SSCoeus, we were able to invent a decloaking device.  Would you like to use the "
-    "decloaker now to find out what is being cloaked between Themis and Coeus? If you don't, you will never have "
+    "decloaker now to find out what is being cloaked between Themis and Coeus? If you don't, you will never "
+    "have "
     "another chance!";
 const std::string decloakerUsed =
     "Good choice, captain.  We have decloaked a planet that we have named 'Crius'.  I recommend that we not "
     "immediatly explore it.  We should observe it first.  I will keep you posted.";
-const std::string decloakerRefused = "You have made the worst decision of your life!  What the hell do you think "
-                                     "you are doing?  I'm going to have to kill you now!";
+const std::string decloakerRefused =
+    "You have made the worst decision of your life!  What the hell do you think "
+    "you are doing?  I'm going to have to kill you now!";
 const std::string criusOffer = "Captain, I suggest that we start to probe and explore Crius. Do you agree?";
 const std::string criusRefused = "Wrong choice!  Prepare to DIE!!!\r\rGame Over";
 const std::string plagueCured =
-    "Captain, we have found the cure for the plague!  The rebels have also gave us the cloaking technology!  I "
+    "Captain, we have found the cure for the plague!  The rebels have also gave us the cloaking technology!  "
+    "I "
     "don't think that the rebels will be a big problem for a while now!  Good work!";
-const std::string anomalies =
-    "Captain, powerful electrical anomalies are destroying resources on our colonies at Thea!  I will keep you "
-    "posted!";
+const std::string anomalies = "Captain, powerful electrical anomalies are destroying resources on our "
+                              "colonies at Thea!  I will keep you "
+                              "posted!";
 const std::string forceFieldOffer =
     "Captian, I think if we can invent a proton force field, we may be able to neutralize the electrical "
     "anomalies.  I will need 2 labs on 'Thea 1'.";
 const std::string forceFieldMade = "We have invented the force field!  No more Thea problems... for now!";
-const std::string decoded =
-    "Captian, since we have been getting strange radio signals, our science team has made a decoder...  When we "
-    "decoded a message, we found out that aliens, called the Akius, are planning to destroy our civilization!  "
-    "We must do something... but what?";
+const std::string decoded = "Captian, since we have been getting strange radio signals, our science team has "
+                            "made a decoder...  When we "
+                            "decoded a message, we found out that aliens, called the Akius, are planning to "
+                            "destroy our civilization!  "
+                            "We must do something... but what?";
 const std::string themisDestroyed = "Captian, our 'Themis 1' colony has been destroyed!";
-const std::string cloakOffer =
-    "Captain, I fear that the Akius are planning an other attack.  However, I may have a way avoid it!  With the "
-    "decloaker, we can cloak the whole solar system!  Do you want to precede?";
+const std::string cloakOffer = "Captain, I fear that the Akius are planning an other attack.  However, I may "
+                               "have a way avoid it!  With the "
+                               "decloaker, we can cloak the whole solar system!  Do you want to precede?";
 const std::string cloakWorks = "The cloaking system seems to work.  Good work!";
 const std::string cloakRefused = "The Akius have destroyed us sir!\r\rGame over";
-const std::string warship = "Captain, we have found an Akius war ship.  We believe that it has the technology to "
-                            "take us back to our own universe!  To do this, I will need 15 labs at 'Themis 1'.";
+const std::string warship =
+    "Captain, we have found an Akius war ship.  We believe that it has the technology to "
+    "take us back to our own universe!  To do this, I will need 15 labs at 'Themis 1'.";
 const std::string victory = "We were able to build the new ship that will be able to take us back to our old "
                             "universe!  Good job!  You win the game!!!";
 const std::string rebels =
-    "Captian, the colony we found on Crius is actually the rebel colony.  They have agreed to keep peace with us "
+    "Captian, the colony we found on Crius is actually the rebel colony.  They have agreed to keep peace "
+    "with us "
     "as long as we don't build anymore colonies there.  I think we should honor thier wishes.  Do you agree?";
 const std::string rebelsRefused = "Bad choice!\r\rGame over.";
-const std::string plagueOffer = "Captain, the rebels are suffering from a horrible plague.  They want us to find a "
-                                "cure.  In return, they will give us thier cloaking technology.  Accept?";
+const std::string plagueOffer =
+    "Captain, the rebels are suffering from a horrible plague.  They want us to find a "
+    "cure.  In return, they will give us thier cloaking technology.  Accept?";
 const std::string plagueAccepted = "To cure the plague, I require two labs on the Crius colony.";
 const std::string plagueRefused = "Try again... Later!  HA! HA! HA!\r\rGame Over.";
 } // namespace says
@@ -143,7 +151,8 @@ private slots:
         g.game.inventions.done.fill(true);
         g.game.state.sciencePoints = 75;
         g.turnInto(800);
-        QCOMPARE(g.ui.texts(), std::vector<std::string>{"Your science team has invented an improved sensor array."});
+        QCOMPARE(g.ui.texts(),
+                 std::vector<std::string>{"Your science team has invented an improved sensor array."});
         QCOMPARE(g.game.state.decloakStage, decloakSensorsInvented);
         g.turnInto(801);
         QCOMPARE(g.ui.boxes.size(), std::size_t(2));
@@ -481,7 +490,8 @@ private slots:
         // The fifteenth lab wins in the next pass.
         g.colony("Themis_1").labs = 15;
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, checkStoryline(g.game));
-        QCOMPARE(boxesOf(g.ui), (Boxes{{MessageKind::Report, says::warship}, {MessageKind::Warning, says::victory}}));
+        QCOMPARE(boxesOf(g.ui),
+                 (Boxes{{MessageKind::Report, says::warship}, {MessageKind::Warning, says::victory}}));
     }
 
     void fifteenLabsAlreadyThereWinInTheSamePass() {
@@ -491,7 +501,8 @@ private slots:
         g.game.state.sciencePoints = 500; // inventions that never come
         g.game.state.turnNumber = 9999;
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, advanceTurn(g.game));
-        QCOMPARE(boxesOf(g.ui), (Boxes{{MessageKind::Report, says::warship}, {MessageKind::Warning, says::victory}}));
+        QCOMPARE(boxesOf(g.ui),
+                 (Boxes{{MessageKind::Report, says::warship}, {MessageKind::Warning, says::victory}}));
         QCOMPARE(g.game.state.sciencePoints, 500);
         QVERIFY(!g.game.turnInProgress);
     }
