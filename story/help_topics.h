@@ -1,6 +1,6 @@
 #pragma once
 // The help viewer's manual: one text per topic button, and the colonies text the window
-// opens with, an older wording of the first topic.
+// opens with, a wording of the first topic that differs from it in five words.
 
 #include <array>
 #include <string_view>
