@@ -42,11 +42,13 @@ CommandCenter::CommandCenter(Game& game, WindowHost& host) : GameWindow(commandS
     };
     for (const auto& [button, id] : opens)
         connect(button, &QPushButton::clicked, this, [this, id = id] { this->host().showWindow(id); });
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        if (ask(game_.ui, "Return to reality?")) game_.ui.endProgram();
-    });
+    connect(Command4, &QPushButton::clicked, this, &CommandCenter::askToQuit);
 
     // The window's load: the notice, and the frame stretched along the panel's edges.
     setCaption(Label3, QString(QChar(copyrightSign)) + QString::fromUtf8(QUENVARRA_NOTICE));
     stretchFrame();
+}
+
+void CommandCenter::askToQuit() {
+    if (ask(game_.ui, "Return to reality?")) game_.ui.endProgram();
 }

@@ -12,6 +12,9 @@ class CommandCenter : public GameWindow {
 public:
     CommandCenter(Game& game, WindowHost& host);
 
+    // Command4, "Quit": "Return to reality?", and Yes ends the program.
+    void askToQuit();
+
     QPushButton* Command2;
     QPushButton* Command7;
     QPushButton* Command5;

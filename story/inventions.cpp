@@ -5,12 +5,12 @@
 namespace {
 
 bool alreadyMade(const Game& game, std::size_t row) {
-    return row == sensorsRow ? game.state.decloakStage != 0 : game.inventions.done[row];
+    return row == sensorsRow ? game.state.decloakStage != decloakNothingSeen : game.inventions.done[row];
 }
 
 void markMade(Game& game, std::size_t row) {
     if (row == sensorsRow)
-        game.state.decloakStage = 1;
+        game.state.decloakStage = decloakSensorsInvented;
     else
         game.inventions.done[row] = true;
 }

@@ -1,0 +1,197 @@
+// The help viewer through the real widgets, offscreen: its layout, the eight topics word for
+// word, the wording it opens with, and its OK that unloads it.
+
+#include "window_fixture.h"
+
+#include "story/command_center.h"
+#include "story/help_window.h"
+#include "ui/twips.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString openingWording =
+    "The colonies window is used to manage colonies.  First, you can build building (if you have enough "
+    "resources, of course) by pressing on the 'Build New' button. If you think that you have too much of on "
+    "kind "
+    "of building, you can dismantle them by pressing of the 'Dismantle' button.  It is good to have a "
+    "balanced "
+    "amount of Mines, which produce ore, Power Plants, which produce power, and Houses, which produce Life "
+    "Support.  It is also a good idea to always keep a positive surplus status for Power, Ore, and Life "
+    "Support.  "
+    "To view a new colony, select the 'Other Colonies' button.  At the beginning of the game, you won't have "
+    "any "
+    "other colonies to chose from.";
+
+const QString coloniesTopic =
+    "The colonies window is used to manage colonies.  First, you can build buildings (if you have enough "
+    "resources, of course) by pressing on the 'Build New' button. If you think that you have too many of one "
+    "kind "
+    "of building, you can dismantle them by pressing the 'Dismantle' button.  It is good to have a balanced "
+    "amount of Mines, which produce ore, Power Plants, which produce power, and Houses, which produce Life "
+    "Support.  It is also a good idea to always keep a positive surplus status for Power, Ore, and Life "
+    "Support.  "
+    "To view a new colony, select the 'Other Colonies' button.  At the beginning of the game, you won't have "
+    "any "
+    "other colonies to choose from.";
+
+HelpWindow* openHelp(RunningGame& g) {
+    g.window->Form1->Command6->click();
+    return g.window->QuenHelp;
+}
+
+// Runs the event loop until the unloaded window is really gone.
+bool unloaded(RunningGame& g) {
+    return QTest::qWaitFor([&] { return g.window->QuenHelp.isNull(); }, 2000);
+}
+
+} // namespace
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowAsDesigned() {
+        RunningGame g;
+        HelpWindow* help = openHelp(g);
+        QVERIFY(help != nullptr);
+        QCOMPARE(help->objectName(), QString("QuenHelp"));
+        QCOMPARE(help->windowTitle(), QString("Help"));
+        QCOMPARE(help->size(), twipsSize(6600, 5592));
+        QCOMPARE(help->minimumSize(), help->maximumSize());
+        // Its frame holds that size too.
+        QMdiSubWindow* frame = g.sub(help);
+        const QSize outer = frame->size();
+        frame->resize(outer + QSize(200, 100));
+        QCOMPARE(frame->size(), outer);
+        QCOMPARE(help->size(), twipsSize(6600, 5592));
+        QCOMPARE(g.sub(help)->pos(), QPoint(twips(2016), twips(2172)));
+        QVERIFY(!(g.sub(help)->windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(help->autoFillBackground());
+        QCOMPARE(help->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(help->Text1->isReadOnly());
+        QCOMPARE(help->Text1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(help->Text1->geometry(), twipsRect(1980, 630, 4515, 4785));
+        QCOMPARE(help->Label1->text(), QString("Topics:"));
+        QCOMPARE(help->Label1->geometry(), twipsRect(540, 180, 870, 300));
+        QCOMPARE(help->Label2->text(), QString("Information on current topic:"));
+        QCOMPARE(help->Label2->geometry(), twipsRect(2520, 180, 3435, 300));
+    }
+
+    void buttonsInAColumnInTabOrder() {
+        RunningGame g;
+        HelpWindow* help = openHelp(g);
+        const std::pair<QPushButton*, QString> column[] = {
+            {help->Command1, "Colonies"},   {help->Command2, "Vehicles"}, {help->Command3, "Explore"},
+            {help->Command4, "Science"},    {help->Command5, "Speed"},    {help->Command6, "Command Center"},
+            {help->Command7, "Strategies"}, {help->Command8, "Events"},   {help->Command9, "OK"},
+        };
+        for (int i = 0; i < 9; ++i) {
+            const auto& [button, caption] = column[i];
+            QCOMPARE(button->objectName(), QString("Command%1").arg(i + 1));
+            QCOMPARE(button->text(), caption);
+            QCOMPARE(button->geometry(), twipsRect(180, 630 + 540 * i, 1700, 465));
+            if (i > 0) QCOMPARE(column[i - 1].first->nextInFocusChain(), button);
+        }
+    }
+
+    void eachTopicShowsItsText_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Colonies") << "Command1" << coloniesTopic;
+        QTest::newRow("Vehicles") << "Command2"
+                                  << "The 'Vehicles' window is used to transport resources from one colony "
+                                     "to another.  To use it, select "
+                                     "an origin and a destination colony.  Then, select the amount of "
+                                     "resources to send.  Finally, press "
+                                     "the 'Launch' button.";
+        QTest::newRow("Explore")
+            << "Command3"
+            << "The 'Explore' window has many features.  First, you can probe a planet by selecting a planet "
+               "to "
+               "probe and a colony to use the shuttle from.  When you do that, press launch.  When your "
+               "shuttle is "
+               "finished probing a planet, it will automatically build a space station around that planet.  "
+               "The "
+               "explore part of it is used to explore individual hemispheres of a planet.  When your crew is "
+               "finished exploring a hemisphere of a planet, they will inform you as to what they found.  If "
+               "they "
+               "found a new colony site, they will build the infrastructure for you.";
+        QTest::newRow("Science")
+            << "Command4"
+            << "The 'Science' window is used to view invention and to view science points.  To "
+               "invent something, you have to have sufficient science points.  To get more "
+               "science points, you have to build labs.";
+        QTest::newRow("Speed")
+            << "Command5"
+            << "Speed is how fast the turns go by.  Select 'Slow' for turns to go by very slowly, and 'Fast' "
+               "for "
+               "turns to go by very fast.  Other speed settings are in between 'Slow' and 'Fast'.  You can "
+               "also "
+               "press the '>' or '>>' buttons to advance turns by 1 or 5. The 'Pause' setting stops turn "
+               "advancements.  To get to speed control, right click on almost any form or go to the command "
+               "center "
+               "and press speed.";
+        QTest::newRow("Command Center")
+            << "Command6"
+            << "The command center is used to go to any window and to quickly view speed.";
+        QTest::newRow("Strategies") << "Command7"
+                                    << "If I told you everything, this game wouldn't be any fun!";
+        QTest::newRow("Events")
+            << "Command8"
+            << "Events will occur at various times.  Different things will happen when you "
+               "respond differently.  Sometimes, events will only happen when you do stuff "
+               "(like invent something).";
+    }
+    void eachTopicShowsItsText() {
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        RunningGame g;
+        HelpWindow* help = openHelp(g);
+        QCOMPARE(help->Text1->toPlainText(), openingWording);
+        auto* topic = help->findChild<QPushButton*>(button);
+        topic->click();
+        QCOMPARE(help->Text1->toPlainText(), text);
+        // Pressed again: the same text, nothing appended.
+        topic->click();
+        QCOMPARE(help->Text1->toPlainText(), text);
+        // Another topic replaces it.
+        (button == "Command7" ? help->Command8 : help->Command7)->click();
+        QVERIFY(help->Text1->toPlainText() != text);
+        QVERIFY(g.openWindowsNamed("QuenHelp") == 1);
+    }
+
+    void okUnloadsAndTheHelpReturnsWithItsOpeningWording() {
+        RunningGame g;
+        HelpWindow* help = openHelp(g);
+        QCOMPARE(help->Text1->toPlainText(), openingWording);
+        help->Command1->click();
+        QCOMPARE(help->Text1->toPlainText(), coloniesTopic);
+        help->Command9->click();
+        QVERIFY(unloaded(g));
+        QCOMPARE(g.openWindowsNamed("QuenHelp"), 0);
+
+        g.action("mnuHelpHelp")->trigger();
+        HelpWindow* again = g.window->QuenHelp;
+        QVERIFY(again != nullptr);
+        QCOMPARE(g.openWindowsNamed("QuenHelp"), 1);
+        QCOMPARE(again->Text1->toPlainText(), openingWording);
+        QCOMPARE(g.sub(again)->pos(), QPoint(twips(2016), twips(2172)));
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(again));
+    }
+
+    void theTitleBarCloseUnloadsItToo() {
+        RunningGame g;
+        HelpWindow* help = openHelp(g);
+        help->Command8->click();
+        g.sub(help)->close();
+        QVERIFY(unloaded(g));
+        QCOMPARE(openHelp(g)->Text1->toPlainText(), openingWording);
+        QCOMPARE(g.window->findChildren<HelpWindow*>().size(), 1);
+    }
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "test_help_window.moc"
