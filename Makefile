@@ -1,7 +1,7 @@
 # The two quick-start commands: `make run` and `make test`. Both install what is missing first.
 PRESET ?= dev
 
-.PHONY: deps build run test asan format format-check clean
+.PHONY: deps build run test asan format format-check package-check deb deb-check clean
 
 deps:
 	@bash scripts/install-deps
@@ -24,6 +24,18 @@ format:
 
 format-check:
 	git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format-14 --dry-run --Werror
+
+# Installs the build into a scratch prefix and validates the launcher, metainfo, icons and manual page.
+package-check: build
+	bash scripts/check-install build/$(PRESET)
+
+# The Debian package, from the hardened release preset: build/release/quenvarra_*.deb.
+deb: deps
+	cmake --workflow --preset deb
+
+# Builds the package, installs it with apt, starts the installed game and checks its hardening.
+deb-check: deps
+	bash scripts/check-package
 
 clean:
 	rm -rf build

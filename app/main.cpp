@@ -1,11 +1,13 @@
 #include "core/main_window.h"
+#include "ui/desktop_identity.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quenvarra"));
+    // Before the main window exists, so that every window it adopts takes the icon.
+    applyDesktopIdentity();
     MainWindow window;
     window.show();
     // Start-up runs once the main window is on screen, so the opening story appears over it.
