@@ -94,9 +94,8 @@ ExploreWindow::ExploreWindow(Game& game, WindowHost& host) : GameWindow(exploreS
 
     connect(Command6, &QPushButton::clicked, this,
             [this] { launchProbe(game_, selectedText(List1), selectedText(List4)); });
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        launchExploration(game_, selectedText(List2), selectedPlanet(), selectedText(List3));
-    });
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { launchExploration(game_, selectedText(List2), selectedPlanet(), selectedText(List3)); });
     connect(Command2, &QPushButton::clicked, this, &GameWindow::dismiss);
     setDefaultButton(Command6);
     setWatchClick(WatchClick::OnPress);

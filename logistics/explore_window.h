@@ -23,18 +23,18 @@ public:
     void planetExplorable(Planet planet) override;
     void criusOpened() override;
 
-    QGroupBox* Frame2;   // probing
-    QListWidget* List1;  // planets to probe
-    QListWidget* List4;  // colonies, shuttle origin for probes
+    QGroupBox* Frame2;  // probing
+    QListWidget* List1; // planets to probe
+    QListWidget* List4; // colonies, shuttle origin for probes
     QPushButton* Command6;
-    QGroupBox* Frame1;   // planet exploration
+    QGroupBox* Frame1; // planet exploration
     QRadioButton* Option2;
     QRadioButton* Option1;
     QRadioButton* Option4;
     QRadioButton* Option3;
     QRadioButton* Option5;
-    QListWidget* List2;  // hemispheres
-    QListWidget* List3;  // colonies, shuttle origin for explorations
+    QListWidget* List2; // hemispheres
+    QListWidget* List3; // colonies, shuttle origin for explorations
     QPushButton* Command1;
     QPushButton* Command2;
 

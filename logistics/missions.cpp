@@ -149,6 +149,8 @@ void finishCrius(Game& game) {
         game.state.explorationUnderway[flagOf(Planet::Crius, hemisphere)] = false;
     }
     report(game.ui, criusReport);
+    // The colony turns out to be the rebels'. An answer there may end the game, and then
+    // the Crius count never moves on.
     askRebelTerms(game);
 }
 
@@ -163,18 +165,10 @@ void finishProbe(Game& game, const ProbeResult& result) {
 
 } // namespace
 
-std::string_view planetName(Planet planet) {
-    return planetNames[planetIndex(planet)];
-}
-
 std::optional<Planet> planetNamed(std::string_view name) {
     for (std::size_t i = 0; i < planetNames.size(); ++i)
         if (planetNames[i] == name) return static_cast<Planet>(i);
     return std::nullopt;
-}
-
-std::string_view hemisphereName(Hemisphere hemisphere) {
-    return hemisphereNames[static_cast<std::size_t>(hemisphere)];
 }
 
 std::optional<Hemisphere> hemisphereNamed(std::string_view name) {

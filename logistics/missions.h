@@ -23,11 +23,8 @@ struct MissionCounters {
 inline constexpr std::int16_t probeTarget = 33;
 inline constexpr std::int16_t explorationTarget = 50;
 
-// "Themis", "Thea", "Artemis", "Crius", "Coeus", "Phoebe" and back, exactly.
-std::string_view planetName(Planet planet);
+// The planet or hemisphere a list entry names ("Themis" ... "Phoebe", "NW" ... "SE"), exactly.
 std::optional<Planet> planetNamed(std::string_view name);
-// "NW", "SW", "NE", "SE" and back, exactly.
-std::string_view hemisphereName(Hemisphere hemisphere);
 std::optional<Hemisphere> hemisphereNamed(std::string_view name);
 
 // The Launch button of the probing frame. True when a probe of the planet is under way

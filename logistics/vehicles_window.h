@@ -17,8 +17,8 @@ public:
 
     void colonyFounded(std::string_view shownName) override;
 
-    QListWidget* List1; // origin
-    QListWidget* List2; // destination
+    QListWidget* List1;   // origin
+    QListWidget* List2;   // destination
     QScrollBar* VScroll2; // Ore
     QScrollBar* VScroll3; // Power
     QScrollBar* VScroll4; // Life Support

@@ -27,15 +27,24 @@ private slots:
         const QString noShuttle = "Insufficient shuttles at specified colony.";
         const QString pastLimit = "That cargo would carry a stock past its limit.";
         // SSThemis has no shuttle; SSCoeus has no shuttle either.
-        QTest::newRow("no origin") << "" << "Themis 1" << 0 << notChosen;
-        QTest::newRow("no destination") << "Themis 1" << "" << 0 << notChosen;
-        QTest::newRow("neither") << "" << "" << 0 << notChosen;
-        QTest::newRow("no origin, destination full") << "" << "SSThemis" << 32767 << notChosen;
-        QTest::newRow("same colony") << "Themis 1" << "Themis 1" << 0 << same;
-        QTest::newRow("same colony without shuttles") << "SSThemis" << "SSThemis" << 0 << same;
-        QTest::newRow("no shuttle") << "SSCoeus" << "Themis 1" << 0 << noShuttle;
-        QTest::newRow("no shuttle, destination full") << "SSCoeus" << "SSThemis" << 32767 << noShuttle;
-        QTest::newRow("destination past its limit") << "Themis 1" << "SSThemis" << 32668 << pastLimit;
+        QTest::newRow("no origin") << ""
+                                   << "Themis 1" << 0 << notChosen;
+        QTest::newRow("no destination") << "Themis 1"
+                                        << "" << 0 << notChosen;
+        QTest::newRow("neither") << ""
+                                 << "" << 0 << notChosen;
+        QTest::newRow("no origin, destination full") << ""
+                                                     << "SSThemis" << 32767 << notChosen;
+        QTest::newRow("same colony") << "Themis 1"
+                                     << "Themis 1" << 0 << same;
+        QTest::newRow("same colony without shuttles") << "SSThemis"
+                                                      << "SSThemis" << 0 << same;
+        QTest::newRow("no shuttle") << "SSCoeus"
+                                    << "Themis 1" << 0 << noShuttle;
+        QTest::newRow("no shuttle, destination full") << "SSCoeus"
+                                                      << "SSThemis" << 32767 << noShuttle;
+        QTest::newRow("destination past its limit") << "Themis 1"
+                                                    << "SSThemis" << 32668 << pastLimit;
     }
     void refusalsComeInTheirOrder() {
         QFETCH(QString, origin);
@@ -45,7 +54,8 @@ private slots:
         StartedGame g;
         g.colony("SSThemis_1").ore = std::int16_t(destinationOre);
         const Colonies before = g.game.state.colonies;
-        const bool launched = launchCargo(g.game, origin.toStdString(), destination.toStdString(), {100, 5, 5, 5});
+        const bool launched =
+            launchCargo(g.game, origin.toStdString(), destination.toStdString(), {100, 5, 5, 5});
         QVERIFY(!launched);
         QCOMPARE(g.ui.beeps, 1);
         QCOMPARE(g.ui.boxes.size(), std::size_t(1));
@@ -159,14 +169,14 @@ private slots:
         QTest::addColumn<QList<int>>("bars");
         QTest::addColumn<QStringList>("amounts");
         QTest::addColumn<QString>("total");
-        QTest::newRow("at the start") << QList<int>{100, 100, 100, 100}
-                                      << QStringList{"0/100", "0/100", "0/100", "0/100"} << "0/400";
-        QTest::newRow("one thumb moved up") << QList<int>{63, 100, 100, 100}
-                                            << QStringList{"37/100", "0/100", "0/100", "0/100"} << "37/400";
-        QTest::newRow("all at the top") << QList<int>{0, 0, 0, 0}
-                                        << QStringList{"100/100", "100/100", "100/100", "100/100"} << "400/400";
-        QTest::newRow("mixed") << QList<int>{99, 50, 1, 91} << QStringList{"1/100", "50/100", "99/100", "9/100"}
-                               << "159/400";
+        QTest::newRow("at the start")
+            << QList<int>{100, 100, 100, 100} << QStringList{"0/100", "0/100", "0/100", "0/100"} << "0/400";
+        QTest::newRow("one thumb moved up")
+            << QList<int>{63, 100, 100, 100} << QStringList{"37/100", "0/100", "0/100", "0/100"} << "37/400";
+        QTest::newRow("all at the top")
+            << QList<int>{0, 0, 0, 0} << QStringList{"100/100", "100/100", "100/100", "100/100"} << "400/400";
+        QTest::newRow("mixed") << QList<int>{99, 50, 1, 91}
+                               << QStringList{"1/100", "50/100", "99/100", "9/100"} << "159/400";
     }
     void amountsAndTotal() {
         QFETCH(QList<int>, bars);

@@ -34,8 +34,9 @@ struct ExploreOpen : RunningGame {
     }
 };
 
-const std::string themisProbeReport = "Themis has been probed.  It has also automatically built a space station "
-                                      "around Themis.  You can now build buildings at 'SSThemis'";
+const std::string themisProbeReport =
+    "Themis has been probed.  It has also automatically built a space station "
+    "around Themis.  You can now build buildings at 'SSThemis'";
 
 int boxesShowing(const ScriptedUi& ui, const std::string& text) {
     const std::vector<std::string> texts = ui.texts();
@@ -55,7 +56,8 @@ private slots:
         QVERIFY(!sub->isVisible());
         const QSize area = g.window->area()->viewport()->size();
         const QSize outer = sub->frameGeometry().size();
-        QCOMPARE(sub->pos(), QPoint(area.width() / 2 - outer.width() / 2, area.height() / 2 - outer.height() / 2));
+        QCOMPARE(sub->pos(),
+                 QPoint(area.width() / 2 - outer.width() / 2, area.height() / 2 - outer.height() / 2));
         QCOMPARE(form->objectName(), QString("Form4"));
         QCOMPARE(form->windowTitle(), QString("Exlpore"));
         QCOMPARE(form->size(), twipsSize(9480, 4596));
@@ -177,8 +179,8 @@ private slots:
         form->Command1->click();
         QCOMPARE(g.boxes.beeps, 2);
         QCOMPARE(g.boxes.texts(), (std::vector<std::string>{"Select a planet to probe or a colony to use the "
-                                                             "shuttle from.",
-                                                             "Choose a planet to explore."}));
+                                                            "shuttle from.",
+                                                            "Choose a planet to explore."}));
         QCOMPARE(g.colony("Themis_1").shuttles, 10);
     }
 
@@ -211,7 +213,8 @@ private slots:
         ExploreWindow* form = g.form;
         QVERIFY(clickEntry(form->List2, "NE"));
         g.game().ui.criusOpened();
-        QCOMPARE(entries(form->List1), (QStringList{"Artemis", "Coeus", "Crius", "Phoebe", "Thea", "Themis"}));
+        QCOMPARE(entries(form->List1),
+                 (QStringList{"Artemis", "Coeus", "Crius", "Phoebe", "Thea", "Themis"}));
         QVERIFY(form->Option5->isVisible());
         QVERIFY(!form->Option5->isEnabled());
         // The story's notice leaves the player's choice of default alone.

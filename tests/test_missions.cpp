@@ -61,8 +61,9 @@ struct TurnedGame : StartedGame {
     }
 };
 
-const std::string themisProbeReport = "Themis has been probed.  It has also automatically built a space station "
-                                      "around Themis.  You can now build buildings at 'SSThemis'";
+const std::string themisProbeReport =
+    "Themis has been probed.  It has also automatically built a space station "
+    "around Themis.  You can now build buildings at 'SSThemis'";
 
 } // namespace
 
@@ -139,12 +140,18 @@ private slots:
         const QString notChosen = "Select a planet to probe or a colony to use the shuttle from.";
         const QString noShuttle = "Insufficient shuttles as specified colony.";
         const QString twice = "You can't probe a planet twice.";
-        QTest::newRow("no planet") << "" << "Themis 1" << false << notChosen << 0;
-        QTest::newRow("no colony") << "Thea" << "" << false << notChosen << 0;
-        QTest::newRow("no colony, probed planet") << "Thea" << "" << true << notChosen << 0;
-        QTest::newRow("no shuttle") << "Thea" << "SSCoeus" << false << noShuttle << 0;
-        QTest::newRow("no shuttle, probed planet") << "Thea" << "SSCoeus" << true << noShuttle << 0;
-        QTest::newRow("probed planet") << "Thea" << "Themis 1" << true << twice << 1;
+        QTest::newRow("no planet") << ""
+                                   << "Themis 1" << false << notChosen << 0;
+        QTest::newRow("no colony") << "Thea"
+                                   << "" << false << notChosen << 0;
+        QTest::newRow("no colony, probed planet") << "Thea"
+                                                  << "" << true << notChosen << 0;
+        QTest::newRow("no shuttle") << "Thea"
+                                    << "SSCoeus" << false << noShuttle << 0;
+        QTest::newRow("no shuttle, probed planet") << "Thea"
+                                                   << "SSCoeus" << true << noShuttle << 0;
+        QTest::newRow("probed planet") << "Thea"
+                                       << "Themis 1" << true << twice << 1;
     }
     void probeRefusalsComeInTheirOrder() {
         QFETCH(QString, planet);
@@ -181,7 +188,8 @@ private slots:
         QTest::newRow("no colony and no option") << "SW" << -1 << "" << notChosen << 0;
         QTest::newRow("no option") << "SW" << -1 << "Themis 1" << noPlanet << 0;
         QTest::newRow("no option, no shuttle") << "SW" << -1 << "SSCoeus" << noPlanet << 0;
-        QTest::newRow("Coeus has no hemispheres") << "NW" << int(Planet::Coeus) << "Themis 1" << noPlanet << 0;
+        QTest::newRow("Coeus has no hemispheres")
+            << "NW" << int(Planet::Coeus) << "Themis 1" << noPlanet << 0;
         QTest::newRow("no shuttle") << "SW" << phoebe << "SSCoeus" << noShuttle << 0;
         QTest::newRow("explored hemisphere") << "SW" << phoebe << "Themis 1" << explored << 1;
     }
@@ -213,26 +221,67 @@ private slots:
         QTest::addColumn<QString>("hemisphere");
         QTest::addColumn<QString>("report");
         QTest::addColumn<QString>("colony");
-        const auto exploration = [](const char* row, Planet planet, const char* hemisphere, const char* report,
-                                    const char* colony) {
+        const auto exploration = [](const char* row, Planet planet, const char* hemisphere,
+                                    const char* report, const char* colony) {
             QTest::newRow(row) << planet << QString(hemisphere) << QString(report) << QString(colony);
         };
-        exploration("Thea NW", Planet::Thea, "NW", "The North West hemisphere of Thea has been explored.  You find a new Colony site and build the infrastructure.  You can now build buildings at 'Thea 1'!", "Thea 1");
-        exploration("Thea NE", Planet::Thea, "NE", "The North East hemisphere of Thea has been explored.  You find a new Colony site and build the infrastucture.  You can now build building as 'Thea 2'!", "Thea 2");
-        exploration("Thea SW", Planet::Thea, "SW", "The South West hemisphere of Thea has been explored.  There is nothing that is currently interesting there.", "");
-        exploration("Thea SE", Planet::Thea, "SE", "The South East hemisphere of Thea has been explored.  There is nothing that is currently interesting there.", "");
-        exploration("Themis NW", Planet::Themis, "NW", "The North West hemisphere of Themis has been explored.  You find nothing of interest.", "");
-        exploration("Themis NE", Planet::Themis, "NE", "The North East hemisphere of Themis has been explored.  You find nothing of interest.", "");
-        exploration("Themis SW", Planet::Themis, "SW", "The South West hemisphere of Themis has been explored.  You find a colony site and build the infrastructure.  You can now build buildings a 'Themis 2'.", "Themis 2");
-        exploration("Themis SE", Planet::Themis, "SE", "The South East hemisphere of Themis has been explored.  There is nothing that is currently interesting there.", "");
-        exploration("Artemis NW", Planet::Artemis, "NW", "The North West hemisphere of Artemis has been explored.  You find nothing of interest.", "");
-        exploration("Artemis NE", Planet::Artemis, "NE", "The North East hesisphere of Artemis has been explored.  You find nothing of interest.", "");
-        exploration("Artemis SW", Planet::Artemis, "SW", "The South West hemisphere of Artemis has been explored.  You find nothing of interest.", "");
-        exploration("Artemis SE", Planet::Artemis, "SE", "The South East hemisphere of Artemis has been explored.  You find a colony site and build the infrastructure.  You can now build buildings as 'Artemis 1'!", "Artemis 1");
-        exploration("Phoebe NW", Planet::Phoebe, "NW", "The North West hemisphere of Phoebe has been explored.  You find nothing of interest.", "");
-        exploration("Phoebe NE", Planet::Phoebe, "NE", "The North East hemisphere of Phoebe has been explored.  You find nothing of interest.", "");
-        exploration("Phoebe SW", Planet::Phoebe, "SW", "The South West hemisphere of Phoebe has been explored.  You find a colony site and build the infrastructure.  You can now build buildings a 'Phoebe 1'.", "Phoebe 1");
-        exploration("Phoebe SE", Planet::Phoebe, "SE", "The South East hemisphere of Phoebe has been explored.  You find a new colony site and build the infrastructure. You can now build buildings at 'Phoebe2'!", "Phoebe 2");
+        exploration("Thea NW", Planet::Thea, "NW",
+                    "The North West hemisphere of Thea has been explored.  You find a new Colony site and "
+                    "build the infrastructure.  You can now build buildings at 'Thea 1'!",
+                    "Thea 1");
+        exploration("Thea NE", Planet::Thea, "NE",
+                    "The North East hemisphere of Thea has been explored.  You find a new Colony site and "
+                    "build the infrastucture.  You can now build building as 'Thea 2'!",
+                    "Thea 2");
+        exploration("Thea SW", Planet::Thea, "SW",
+                    "The South West hemisphere of Thea has been explored.  There is nothing that is "
+                    "currently interesting there.",
+                    "");
+        exploration("Thea SE", Planet::Thea, "SE",
+                    "The South East hemisphere of Thea has been explored.  There is nothing that is "
+                    "currently interesting there.",
+                    "");
+        exploration("Themis NW", Planet::Themis, "NW",
+                    "The North West hemisphere of Themis has been explored.  You find nothing of interest.",
+                    "");
+        exploration("Themis NE", Planet::Themis, "NE",
+                    "The North East hemisphere of Themis has been explored.  You find nothing of interest.",
+                    "");
+        exploration("Themis SW", Planet::Themis, "SW",
+                    "The South West hemisphere of Themis has been explored.  You find a colony site and "
+                    "build the infrastructure.  You can now build buildings a 'Themis 2'.",
+                    "Themis 2");
+        exploration("Themis SE", Planet::Themis, "SE",
+                    "The South East hemisphere of Themis has been explored.  There is nothing that is "
+                    "currently interesting there.",
+                    "");
+        exploration("Artemis NW", Planet::Artemis, "NW",
+                    "The North West hemisphere of Artemis has been explored.  You find nothing of interest.",
+                    "");
+        exploration("Artemis NE", Planet::Artemis, "NE",
+                    "The North East hesisphere of Artemis has been explored.  You find nothing of interest.",
+                    "");
+        exploration("Artemis SW", Planet::Artemis, "SW",
+                    "The South West hemisphere of Artemis has been explored.  You find nothing of interest.",
+                    "");
+        exploration("Artemis SE", Planet::Artemis, "SE",
+                    "The South East hemisphere of Artemis has been explored.  You find a colony site and "
+                    "build the infrastructure.  You can now build buildings as 'Artemis 1'!",
+                    "Artemis 1");
+        exploration("Phoebe NW", Planet::Phoebe, "NW",
+                    "The North West hemisphere of Phoebe has been explored.  You find nothing of interest.",
+                    "");
+        exploration("Phoebe NE", Planet::Phoebe, "NE",
+                    "The North East hemisphere of Phoebe has been explored.  You find nothing of interest.",
+                    "");
+        exploration("Phoebe SW", Planet::Phoebe, "SW",
+                    "The South West hemisphere of Phoebe has been explored.  You find a colony site and "
+                    "build the infrastructure.  You can now build buildings a 'Phoebe 1'.",
+                    "Phoebe 1");
+        exploration("Phoebe SE", Planet::Phoebe, "SE",
+                    "The South East hemisphere of Phoebe has been explored.  You find a new colony site and "
+                    "build the infrastructure. You can now build buildings at 'Phoebe2'!",
+                    "Phoebe 2");
     }
     void everyHemisphereReportsWhatItHolds() {
         QFETCH(Planet, planet);
@@ -271,19 +320,37 @@ private slots:
         const auto probe = [](Planet planet, const char* report, const char* station) {
             QTest::newRow(station) << planet << QString(report) << QString(station);
         };
-        probe(Planet::Themis, "Themis has been probed.  It has also automatically built a space station around Themis.  You can now build buildings at 'SSThemis'", "SSThemis");
-        probe(Planet::Artemis, "Artemis has been probed.  It has also automatically built a space station around Artemis.  You can now build buildings at 'SSArtemis'", "SSArtemis");
-        probe(Planet::Thea, "Thea has been probed.  It has also automatically built a space station around Thea.  You can now build buildings at 'SSThea'", "SSThea");
-        probe(Planet::Crius, "Crius has been probed.  It has also automatically built a space station around Crius.  You can now build buildings at 'SSCrius'", "SSCrius");
-        probe(Planet::Coeus, "Coeus has been probed.  It has also automatically built a space station around Coeus.  You can now build buildings at 'SSCoeus'", "SSCoeus");
-        probe(Planet::Phoebe, "Phoebe has been probed.  It has also automatically built a space station around Phoebe.  You can now build buildings at 'SSPhoebe'", "SSPhoebe");
+        probe(Planet::Themis,
+              "Themis has been probed.  It has also automatically built a space station around Themis.  You "
+              "can now build buildings at 'SSThemis'",
+              "SSThemis");
+        probe(Planet::Artemis,
+              "Artemis has been probed.  It has also automatically built a space station around Artemis.  "
+              "You can now build buildings at 'SSArtemis'",
+              "SSArtemis");
+        probe(Planet::Thea,
+              "Thea has been probed.  It has also automatically built a space station around Thea.  You can "
+              "now build buildings at 'SSThea'",
+              "SSThea");
+        probe(Planet::Crius,
+              "Crius has been probed.  It has also automatically built a space station around Crius.  You "
+              "can now build buildings at 'SSCrius'",
+              "SSCrius");
+        probe(Planet::Coeus,
+              "Coeus has been probed.  It has also automatically built a space station around Coeus.  You "
+              "can now build buildings at 'SSCoeus'",
+              "SSCoeus");
+        probe(Planet::Phoebe,
+              "Phoebe has been probed.  It has also automatically built a space station around Phoebe.  You "
+              "can now build buildings at 'SSPhoebe'",
+              "SSPhoebe");
     }
     void everyProbeReportsAndBuildsItsStation() {
         QFETCH(Planet, planet);
         QFETCH(QString, report);
         QFETCH(QString, station);
         StartedGame g;
-        QVERIFY(launchProbe(g.game, std::string(planetName(planet)), "Themis 1"));
+        QVERIFY(launchProbe(g.game, station.mid(2).toStdString(), "Themis 1"));
         runPasses(g.game, checkProbes, 32);
         QVERIFY(g.ui.boxes.empty());
         checkProbes(g.game);
@@ -319,11 +386,11 @@ private slots:
             QVERIFY(launchProbe(g.game, planet, "Themis 1"));
         runPasses(g.game, checkProbes, 33);
         QCOMPARE(foundings(g.ui), (std::vector<std::string>{"SSThemis", "SSArtemis", "SSThea", "SSCrius",
-                                                             "SSCoeus", "SSPhoebe"}));
-        const std::vector<std::string> enabled{"explorable 0", "founded SSThemis", "explorable 2",
-                                               "founded SSArtemis", "explorable 1", "founded SSThea",
-                                               "explorable 3", "founded SSCrius", "founded SSCoeus",
-                                               "explorable 5", "founded SSPhoebe"};
+                                                            "SSCoeus", "SSPhoebe"}));
+        const std::vector<std::string> enabled{"explorable 0",      "founded SSThemis", "explorable 2",
+                                               "founded SSArtemis", "explorable 1",     "founded SSThea",
+                                               "explorable 3",      "founded SSCrius",  "founded SSCoeus",
+                                               "explorable 5",      "founded SSPhoebe"};
         QCOMPARE(g.ui.notices, enabled);
     }
 
@@ -335,12 +402,14 @@ private slots:
         g.playUntil(349);
         QCOMPARE(foundings(g.ui), std::vector<std::string>{});
         g.playUntil(350);
-        const int thea = boxIndex(g.ui, "The North West hemisphere of Thea has been explored.  You find a new "
-                                        "Colony site and build the infrastructure.  You can now build "
-                                        "buildings at 'Thea 1'!");
-        const int phoebe = boxIndex(g.ui, "The South West hemisphere of Phoebe has been explored.  You find a "
-                                          "colony site and build the infrastructure.  You can now build "
-                                          "buildings a 'Phoebe 1'.");
+        const int thea =
+            boxIndex(g.ui, "The North West hemisphere of Thea has been explored.  You find a new "
+                           "Colony site and build the infrastructure.  You can now build "
+                           "buildings at 'Thea 1'!");
+        const int phoebe =
+            boxIndex(g.ui, "The South West hemisphere of Phoebe has been explored.  You find a "
+                           "colony site and build the infrastructure.  You can now build "
+                           "buildings a 'Phoebe 1'.");
         QVERIFY(thea >= 0 && phoebe >= 0);
         QVERIFY(thea < phoebe);
         QCOMPARE(g.shown[std::size_t(thea)].first, 350);
@@ -438,17 +507,6 @@ private slots:
         QVERIFY(exploration >= 0 && exploration < probe);
         QCOMPARE(g.shown[std::size_t(exploration)].first, 450);
         QCOMPARE(g.shown[std::size_t(probe)].first, 450);
-    }
-
-    void namesOfPlanetsAndHemispheres() {
-        for (Planet p : {Planet::Themis, Planet::Thea, Planet::Artemis, Planet::Crius, Planet::Coeus, Planet::Phoebe})
-            QCOMPARE(planetNamed(planetName(p)), std::optional(p));
-        for (Hemisphere h : {Hemisphere::NW, Hemisphere::SW, Hemisphere::NE, Hemisphere::SE})
-            QCOMPARE(hemisphereNamed(hemisphereName(h)), std::optional(h));
-        QCOMPARE(planetName(Planet::Coeus), std::string_view("Coeus"));
-        QCOMPARE(hemisphereName(Hemisphere::NE), std::string_view("NE"));
-        QCOMPARE(planetNamed("themis"), std::nullopt);
-        QCOMPARE(hemisphereNamed("North West"), std::nullopt);
     }
 };
 

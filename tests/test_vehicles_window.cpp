@@ -80,9 +80,9 @@ private slots:
         addColonyToLists(g.game(), "SSThea");
         QVERIFY(clickEntry(g.form->List1, "Themis 1"));
         QVERIFY(clickEntry(g.form->List2, "SSThea"));
-        g.form->VScroll2->setValue(63);  // 37 Ore
-        g.form->VScroll3->setValue(90);  // 10 Power
-        g.form->VScroll5->setValue(0);   // 100 Humans
+        g.form->VScroll2->setValue(63); // 37 Ore
+        g.form->VScroll3->setValue(90); // 10 Power
+        g.form->VScroll5->setValue(0);  // 100 Humans
         g.form->L->click();
         const Colony& origin = g.colony("Themis_1");
         const Colony& destination = g.colony("SSThea_1");
@@ -110,10 +110,15 @@ private slots:
         QTest::addColumn<QString>("origin");
         QTest::addColumn<QString>("destination");
         QTest::addColumn<QString>("message");
-        QTest::newRow("nothing chosen") << "" << "" << "Choose a Origin or Destination colony.";
-        QTest::newRow("no destination") << "Themis 1" << "" << "Choose a Origin or Destination colony.";
-        QTest::newRow("the only colony twice")
-            << "Themis 1" << "Themis 1" << "Choose different Origin and Destination colonies.";
+        QTest::newRow("nothing chosen") << ""
+                                        << ""
+                                        << "Choose a Origin or Destination colony.";
+        QTest::newRow("no destination") << "Themis 1"
+                                        << ""
+                                        << "Choose a Origin or Destination colony.";
+        QTest::newRow("the only colony twice") << "Themis 1"
+                                               << "Themis 1"
+                                               << "Choose different Origin and Destination colonies.";
     }
     void refusalsBeepAndReport() {
         QFETCH(QString, origin);
