@@ -97,7 +97,6 @@ ExploreWindow::ExploreWindow(Game& game, WindowHost& host) : GameWindow(exploreS
     connect(Command1, &QPushButton::clicked, this,
             [this] { launchExploration(game_, selectedText(List2), selectedPlanet(), selectedText(List3)); });
     connect(Command2, &QPushButton::clicked, this, &GameWindow::dismiss);
-    setDefaultButton(Command6);
     setWatchClick(WatchClick::OnPress);
 }
 
