@@ -1,0 +1,16 @@
+#pragma once
+// The text of a list's selected entry, as the rules take it: empty when nothing is selected.
+
+#include <QListWidget>
+
+#include <string>
+#include <string_view>
+
+inline std::string selectedText(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? std::string() : selected.first()->text().toStdString();
+}
+
+inline void appendEntry(QListWidget* list, std::string_view text) {
+    list->addItem(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
