@@ -442,6 +442,66 @@ private slots:
         QCOMPARE(foundings(g.ui), std::vector<std::string>{"Thea 2"});
     }
 
+    void theRebelsSpeakRightAfterTheCriusReport_data() {
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<bool>("ends");
+        const QString rebels =
+            "Captian, the colony we found on Crius is actually the rebel colony.  They have "
+            "agreed to keep peace with us as long as we don't build anymore colonies there.  "
+            "I think we should honor thier wishes.  Do you agree?";
+        const QString plague =
+            "Captain, the rebels are suffering from a horrible plague.  They want us to find a "
+            "cure.  In return, they will give us thier cloaking technology.  Accept?";
+        QTest::newRow("Yes, Yes")
+            << QList<bool>{true, true}
+            << QStringList{rebels, "Good choice!", plague,
+                           "To cure the plague, I require two labs on the Crius colony."}
+            << false;
+        QTest::newRow("No") << QList<bool>{false} << QStringList{rebels, "Bad choice!\r\rGame over."} << true;
+        QTest::newRow("Yes, No") << QList<bool>{true, false}
+                                 << QStringList{rebels, "Good choice!", plague,
+                                                "Try again... Later!  HA! HA! HA!\r\rGame Over."}
+                                 << true;
+    }
+    void theRebelsSpeakRightAfterTheCriusReport() {
+        QFETCH(QList<bool>, answers);
+        QFETCH(QStringList, after);
+        QFETCH(bool, ends);
+        StartedGame g;
+        g.ui.answers.assign(answers.begin(), answers.end());
+        // Crius and a Themis probe finish in the same turn; the probe pass runs after the
+        // exploration pass, so an ending answer must leave the probe unfinished.
+        QVERIFY(launchExploration(g.game, "NW", Planet::Crius, "Themis 1"));
+        runPasses(g.game, checkExplorations, 49);
+        g.game.state.probeUnderway[planetIndex(Planet::Themis)] = true;
+        g.game.missions.probeTurns[planetIndex(Planet::Themis)] = probeTarget;
+        bool endedHere = false;
+        try {
+            runTurnUpdate(g.game);
+        } catch (const ProgramEnded&) {
+            endedHere = true;
+        }
+        QCOMPARE(endedHere, ends);
+        const int report = boxIndex(g.ui, criusReport);
+        QVERIFY(report >= 0);
+        QStringList seen;
+        for (std::size_t i = std::size_t(report) + 1; i < g.ui.boxes.size(); ++i)
+            seen << QString::fromStdString(g.ui.boxes[i].text);
+        if (!ends) {
+            // The game goes on: the probe reports after the dialogue, and the Crius count moves on.
+            QCOMPARE(seen.size(), after.size() + 1);
+            QVERIFY(seen.last().startsWith("Themis has been probed."));
+            seen.removeLast();
+            QCOMPARE(g.game.missions.criusTurns, explorationTarget + 1);
+        } else {
+            QVERIFY(!g.game.state.probed[planetIndex(Planet::Themis)]);
+            QCOMPARE(g.game.missions.criusTurns, explorationTarget);
+        }
+        QCOMPARE(seen, after);
+        QCOMPARE(g.ui.unansweredQuestions, 0);
+    }
+
     void exploringCriusNorthWestExploresItAll() {
         StartedGame g;
         // The rebels' two questions follow the Crius report; only Yes keeps the game going.
