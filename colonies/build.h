@@ -5,7 +5,8 @@
 
 #include <string_view>
 
-inline constexpr std::string_view tooManyBuildingsText = "You can't have more than 20 of one kind of building.";
+inline constexpr std::string_view tooManyBuildingsText =
+    "You can't have more than 20 of one kind of building.";
 inline constexpr std::string_view notEnoughResourcesText = "You don't have enough resources.";
 
 // Refused with a report when the kind is at its limit or any of the four stocks is short.

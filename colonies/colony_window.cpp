@@ -89,8 +89,8 @@ std::vector<ControlSpec> colonyControls() {
              buttonHeight, kind.frame},
             {Control::Button, kind.dismantleButton, "Dismantle", frameColumn, dismantleTop, buttonWidth,
              buttonHeight, kind.frame},
-            {Control::Button, kind.detailsButton, "Details", frameColumn, detailsTop, buttonWidth, buttonHeight,
-             kind.frame},
+            {Control::Button, kind.detailsButton, "Details", frameColumn, detailsTop, buttonWidth,
+             buttonHeight, kind.frame},
         };
         rows.insert(rows.end(), std::begin(frame), std::end(frame));
     }
@@ -131,7 +131,8 @@ ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonySpec
         connect(control<QPushButton>(kind.detailsButton), &QPushButton::clicked, this,
                 [this, k = at.kind] { showDetails(k); });
     }
-    connect(Command9, &QPushButton::clicked, this, [this] { this->host().showWindow(GameWindowId::Chooser); });
+    connect(Command9, &QPushButton::clicked, this,
+            [this] { this->host().showWindow(GameWindowId::Chooser); });
 
     // The right button brings up the watch window on release, over the bare window or over
     // the factories' picture; other controls keep it to themselves.

@@ -121,7 +121,7 @@ static_assert([] {
 
 // The controls' names: boxes are one array, the texts numbered from the top.
 constexpr const char* boxNames[] = {"Shape1(0)", "Shape1(1)", "Shape1(2)", "Shape1(3)"};
-constexpr const char* labelNames[] = {"Label1", "Label2",  "Label3",  "Label4",  "Label5",  "Label6", "Label7",
+constexpr const char* labelNames[] = {"Label1", "Label2", "Label3",  "Label4",  "Label5",  "Label6", "Label7",
                                       "Label8", "Label9", "Label10", "Label11", "Label12", "Label13"};
 static_assert(std::size(labelNames) >= std::size(houseTexts));
 

@@ -38,8 +38,8 @@ struct BuildingKindRow {
 inline constexpr std::array<BuildingKindRow, 6> buildingKinds{{
     {BuildingKind::Mine, &Colony::mines, " Mines Online", " Mines Offline", "Frame2", "Mines", "Image3",
      "Label2", "Command11", "Command10", "Command21", "Form9"},
-    {BuildingKind::PowerPlant, &Colony::powerPlants, " Power Plants Online", " Power Plants Offline", "Frame4",
-     "Power Plants", "Image4", "Label5", "Command15", "Command14", "Command23", "Form11"},
+    {BuildingKind::PowerPlant, &Colony::powerPlants, " Power Plants Online", " Power Plants Offline",
+     "Frame4", "Power Plants", "Image4", "Label5", "Command15", "Command14", "Command23", "Form11"},
     {BuildingKind::House, &Colony::houses, " Houses Online", " Houses Offline", "Frame5", "Houses", "Image2",
      "Label4", "Command12", "Command13", "Command24", "Form8"},
     {BuildingKind::Lab, &Colony::labs, " Labs Online", " Labs Offline", "Frame6", "Labs", "Image6", "Label6",

@@ -20,7 +20,8 @@ constexpr Producer producers[] = {
 
 // Production stops at the cap, so no stock can run past 16 bits, even with every kind at its
 // limit; the same holds for the factories' shuttles.
-static_assert(productionCap + productionPerBuilding * maxBuildingsPerKind <= std::numeric_limits<std::int16_t>::max());
+static_assert(productionCap + productionPerBuilding * maxBuildingsPerKind <=
+              std::numeric_limits<std::int16_t>::max());
 static_assert(productionCap + maxBuildingsPerKind <= std::numeric_limits<std::int16_t>::max());
 
 std::int16_t narrow(int value) {
