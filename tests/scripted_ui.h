@@ -26,6 +26,8 @@ public:
     int beeps = 0;
     bool ended = false;
     std::vector<std::string> notices;
+    // What each colonyUpdated notice reported, in order.
+    std::vector<ColonyUpdateReport> reports;
     // Runs inside every box, before it is answered, as a real modal box would run events.
     std::function<void(const Box&)> whileOpen;
 
@@ -50,7 +52,10 @@ public:
     void turnShown(std::int32_t t) override { note("turn " + std::to_string(t)); }
     void clockIntervalApplied(std::int16_t ms) override { note("interval " + std::to_string(ms)); }
     void sciencePointsShown(std::int32_t p) override { note("science " + std::to_string(p)); }
-    void colonyUpdated(const ColonyUpdateReport&) override { note("colonyUpdated"); }
+    void colonyUpdated(const ColonyUpdateReport& r) override {
+        reports.push_back(r);
+        note("colonyUpdated");
+    }
     void buildingCountShown(BuildingKind k) override { note("building " + std::to_string(int(k))); }
     void stocksShown() override { note("stocks"); }
     void colonyHeadingShown(std::string_view n) override { note("heading " + std::string(n)); }

@@ -1,0 +1,458 @@
+// The colony window, the chooser and the detail sheets through the real widgets, offscreen.
+
+#include "window_fixture.h"
+
+#include "colonies/chooser_window.h"
+#include "colonies/colony_window.h"
+#include "colonies/detail_sheets.h"
+#include "core/buildings.h"
+#include "core/watch_window.h"
+#include "ui/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+constexpr BuildingKind allKinds[] = {BuildingKind::Mine, BuildingKind::PowerPlant, BuildingKind::House,
+                                     BuildingKind::Lab,  BuildingKind::Factory,    BuildingKind::RecCenter};
+
+QPushButton* button(ColonyWindow* window, const char* name) {
+    return window->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+QStringList labelTexts(ColonyWindow* w, std::initializer_list<const char*> names) {
+    QStringList texts;
+    for (const char* name : names)
+        texts << w->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    return texts;
+}
+
+// Count labels in the frames' order, then stocks, then status.
+QStringList allLabels(ColonyWindow* w) {
+    return labelTexts(w, {"Label1", "Label4", "Label2", "Label5", "Label3", "Label6", "Label7", "Label8",
+                          "Label9", "Label10", "Label11", "Label12", "Label15", "Label14", "Label13",
+                          "Label17"});
+}
+
+QStringList listEntries(QListWidget* list) {
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->item(i)->text();
+    return entries;
+}
+
+// A started game with the clock paused, so no tick updates anything behind a test's back.
+struct PausedGame : RunningGame {
+    PausedGame() {
+        window->Form2->Command7->click();
+        boxes.notices.clear();
+        boxes.boxes.clear(); // the opening story
+    }
+    ColonyWindow* colonyWindow() const { return window->Form3; }
+    ChooserWindow* chooser() const { return window->Form5; }
+    QMdiSubWindow* active() const { return window->area()->activeSubWindow(); }
+    void activateColonyWindow() { window->area()->setActiveSubWindow(sub(window->Form3)); }
+};
+
+} // namespace
+
+class ColonyWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startShowsTheFirstColony() {
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        QCOMPARE(w->objectName(), QString("Form3"));
+        QCOMPARE(w->size(), twipsSize(9600, 6912));
+        QCOMPARE(w->Label16->text(), QString("Colony - Themis 1"));
+        QCOMPARE(w->Label16->font().pointSizeF(), 18.0);
+        QCOMPARE(allLabels(w), (QStringList{"0 Factories Online", "1 Houses Online", "1 Mines Online",
+                                            "1 Power Plants Online", "0 Rec. Centers Online", "0 Labs Online",
+                                            "250 Ore", "250 Power", "250 Life Support", "250 Humans",
+                                            "10 Shuttles", "10 Surplus Ore", "10 Surplus Power",
+                                            "10 Surplus Life", "0 Surplus Humans", "0 Surplus Shuttles"}));
+        QCOMPARE(w->Label7->parentWidget(), w->Frame7);
+        QCOMPARE(w->Label12->parentWidget(), w->Frame8);
+        QCOMPARE(w->Label7->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(w->Label7->autoFillBackground());
+        QCOMPARE(w->Command9->text(), QString("Other Colonies"));
+        QCOMPARE(w->Command9->geometry(), twipsRect(7200, 924, 2256, 492));
+    }
+
+    void everyKindHasItsFrame_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("factories") << int(BuildingKind::Factory) << "Frame1"
+                                   << "Factories"
+                                   << "Image1" << QPoint(180, 810);
+        QTest::newRow("mines") << int(BuildingKind::Mine) << "Frame2"
+                               << "Mines"
+                               << "Image3" << QPoint(180, 2520);
+        QTest::newRow("rec. centers") << int(BuildingKind::RecCenter) << "Frame3"
+                                      << "Recreation Center"
+                                      << "Image5" << QPoint(180, 4230);
+        QTest::newRow("power plants") << int(BuildingKind::PowerPlant) << "Frame4"
+                                      << "Power Plants"
+                                      << "Image4" << QPoint(3690, 2520);
+        QTest::newRow("houses") << int(BuildingKind::House) << "Frame5"
+                                << "Houses"
+                                << "Image2" << QPoint(3690, 810);
+        QTest::newRow("labs") << int(BuildingKind::Lab) << "Frame6"
+                              << "Labs"
+                              << "Image6" << QPoint(3690, 4230);
+    }
+    void everyKindHasItsFrame() {
+        QFETCH(int, kind);
+        QFETCH(QString, frame);
+        QFETCH(QString, caption);
+        QFETCH(QString, picture);
+        QFETCH(QPoint, at);
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        const BuildingKindRow& row = buildingKind(BuildingKind(kind));
+        auto* box = w->findChild<QGroupBox*>(frame);
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->title(), caption);
+        QCOMPARE(box->geometry(), twipsRect(at.x(), at.y(), 3435, 1635));
+        auto* image = box->findChild<QLabel*>(picture);
+        QVERIFY(image != nullptr);
+        QCOMPARE(image->size(), twipsSize(1200, 1200));
+        QCOMPARE(image->pixmap().size(), twipsSize(1200, 1200));
+        QCOMPARE(w->countLabel(BuildingKind(kind))->parentWidget(), box);
+        const std::pair<const char*, const char*> buttons[] = {{row.buildNewButton, "Build New"},
+                                                               {row.dismantleButton, "Dismantle"},
+                                                               {row.detailsButton, "Details"}};
+        for (const auto& [name, text] : buttons) {
+            QPushButton* b = box->findChild<QPushButton*>(name);
+            QVERIFY2(b != nullptr, name);
+            QCOMPARE(b->text(), QString(text));
+            QCOMPARE(b->width(), twips(1830));
+        }
+    }
+
+    void buildNewInTheLabsFrame() {
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        button(w, "Command6")->click();
+        QCOMPARE(w->findChild<QLabel*>("Label6")->text(), QString("1 Labs Online"));
+        QCOMPARE(labelTexts(w, {"Label7", "Label8", "Label9", "Label10"}),
+                 (QStringList{"215 Ore", "215 Power", "215 Life Support", "215 Humans"}));
+        // A build leaves the shuttles and the status as the last update showed them.
+        QCOMPARE(w->Label11->text(), QString("10 Shuttles"));
+        QCOMPARE(w->Label12->text(), QString("10 Surplus Ore"));
+        QCOMPARE(g.colony("Themis_1").labs, 1);
+        QVERIFY(g.boxes.boxes.empty());
+    }
+
+    void refusedBuildShowsItsReport() {
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        g.colony("Themis_1").power = 34;
+        button(w, "Command11")->click();
+        QCOMPARE(g.boxes.boxes.size(), std::size_t(1));
+        QCOMPARE(g.boxes.boxes[0].kind, MessageKind::Report);
+        QCOMPARE(g.boxes.boxes[0].text, std::string("You don't have enough resources."));
+        QCOMPARE(w->findChild<QLabel*>("Label2")->text(), QString("1 Mines Online"));
+        QCOMPARE(w->Label7->text(), QString("250 Ore"));
+    }
+
+    void dismantleInTheMinesFrame() {
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        button(w, "Command10")->click();
+        QCOMPARE(w->findChild<QLabel*>("Label2")->text(), QString("0 Mines Online"));
+        QCOMPARE(labelTexts(w, {"Label7", "Label8", "Label9", "Label10"}),
+                 (QStringList{"285 Ore", "285 Power", "285 Life Support", "285 Humans"}));
+        const QStringList after = allLabels(w);
+        button(w, "Command10")->click();
+        QCOMPARE(g.boxes.beeps, 1);
+        QCOMPARE(allLabels(w), after);
+    }
+
+    void theTenthTurnRewritesTheWindow() {
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        // Labs that cannot run yet still read Online right after the build.
+        g.colony("Themis_1").ore = 36;
+        button(w, "Command6")->click();
+        QCOMPARE(w->findChild<QLabel*>("Label6")->text(), QString("1 Labs Online"));
+        for (int turn = 1; turn <= 9; ++turn)
+            g.window->Form2->Command6->click();
+        QCOMPARE(w->Label7->text(), QString("1 Ore"));
+        g.window->Form2->Command6->click();
+        // At 1 ore every kind with a building is offline; those without one still run.
+        QCOMPARE(allLabels(w), (QStringList{"0 Factories Online", "1 Houses Offline", "1 Mines Offline",
+                                            "1 Power Plants Offline", "0 Rec. Centers Online",
+                                            "1 Labs Offline", "1 Ore", "215 Power", "215 Life Support",
+                                            "221 Humans", "10 Shuttles", "0 Surplus Ore", "0 Surplus Power",
+                                            "0 Surplus Life", "6 Surplus Humans", "0 Surplus Shuttles"}));
+    }
+
+    void otherColoniesOpensTheChooser() {
+        PausedGame g;
+        g.colonyWindow()->Command9->click();
+        ChooserWindow* chooser = g.chooser();
+        QVERIFY(g.sub(chooser)->isVisible());
+        QCOMPARE(g.active(), g.sub(chooser));
+        QCOMPARE(chooser->windowTitle(), QString("Other Colonies"));
+        QCOMPARE(chooser->size(), twipsSize(3132, 5400));
+        QCOMPARE(listEntries(chooser->List1), QStringList{"Themis 1"});
+        QCOMPARE(chooser->defaultButton(), chooser->Command2);
+        QCOMPARE(chooser->Command2->text(), QString("OK"));
+        QCOMPARE(chooser->Command1->text(), QString("Cancel"));
+    }
+
+    void okWithNothingSelectedOnlyHides() {
+        PausedGame g;
+        g.colonyWindow()->Command9->click();
+        const QStringList before = allLabels(g.colonyWindow());
+        const Colony themis = g.colony("Themis_1");
+        g.chooser()->Command2->click();
+        QVERIFY(!g.sub(g.chooser())->isVisible());
+        QCOMPARE(g.state().currentColony, std::string("Themis_1"));
+        QCOMPARE(g.colony("Themis_1"), themis);
+        QCOMPARE(allLabels(g.colonyWindow()), before);
+        QCOMPARE(g.colonyWindow()->Label16->text(), QString("Colony - Themis 1"));
+    }
+
+    void cancelChangesNothing() {
+        PausedGame g;
+        g.colonyWindow()->Command9->click();
+        g.chooser()->List1->setCurrentRow(0);
+        const Colony themis = g.colony("Themis_1");
+        g.chooser()->Command1->click();
+        QVERIFY(!g.sub(g.chooser())->isVisible());
+        QCOMPARE(g.colony("Themis_1"), themis);
+        QCOMPARE(g.colonyWindow()->Label7->text(), QString("250 Ore"));
+    }
+
+    void choosingTheCurrentColonyTwiceUpdatesItTwice() {
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        w->Command9->click();
+        g.chooser()->List1->setCurrentRow(0);
+        g.chooser()->Command2->click();
+        QCOMPARE(w->Label7->text(), QString("260 Ore"));
+        QCOMPARE(w->Label12->text(), QString("10 Surplus Ore"));
+        // The chooser keeps its selection for the next time.
+        w->Command9->click();
+        QCOMPARE(g.chooser()->List1->selectedItems().size(), 1);
+        g.chooser()->Command2->click();
+        QCOMPARE(w->Label7->text(), QString("270 Ore"));
+        QCOMPARE(w->Label16->text(), QString("Colony - Themis 1"));
+        QCOMPARE(g.colony("Themis_1").updateCountdown, 10);
+        QCOMPARE(g.state().turnNumber, 0);
+    }
+
+    void foundedColoniesJoinTheListSorted() {
+        PausedGame g;
+        for (const char* name : {"Thea 1", "SSCoeus", "Artemis 1", "Themis 2"})
+            g.window->colonyFounded(name);
+        QCOMPARE(listEntries(g.chooser()->List1),
+                 (QStringList{"Artemis 1", "SSCoeus", "Thea 1", "Themis 1", "Themis 2"}));
+    }
+
+    void doubleClickChoosesAFoundedColony() {
+        PausedGame g;
+        g.window->colonyFounded("SSCoeus");
+        ColonyWindow* w = g.colonyWindow();
+        w->Command9->click();
+        QListWidget* list = g.chooser()->List1;
+        QListWidgetItem* coeus = list->findItems("SSCoeus", Qt::MatchExactly).front();
+        const QPoint at = list->visualItemRect(coeus).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(!g.sub(g.chooser())->isVisible());
+        QCOMPARE(g.state().currentColony, std::string("SSCoeus_1"));
+        QCOMPARE(w->Label16->text(), QString("Colony - SSCoeus"));
+        // Nothing there yet: every kind is offline, every stock and change is 0.
+        QCOMPARE(allLabels(w), (QStringList{"0 Factories Offline", "0 Houses Offline", "0 Mines Offline",
+                                            "0 Power Plants Offline", "0 Rec. Centers Offline",
+                                            "0 Labs Offline", "0 Ore", "0 Power", "0 Life Support",
+                                            "0 Humans", "0 Shuttles", "0 Surplus Ore", "0 Surplus Power",
+                                            "0 Surplus Life", "0 Surplus Humans", "0 Surplus Shuttles"}));
+        // Build New now works on the new colony, and refuses for want of stocks.
+        button(w, "Command6")->click();
+        QCOMPARE(g.boxes.texts(), std::vector<std::string>{"You don't have enough resources."});
+        QCOMPARE(g.colony("Themis_1").ore, 250);
+    }
+
+    void enterInTheChooserPressesOk() {
+        PausedGame g;
+        g.colonyWindow()->Command9->click();
+        QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
+        g.chooser()->List1->setCurrentRow(0);
+        g.chooser()->List1->setFocus();
+        QTest::keyClick(g.chooser()->List1, Qt::Key_Return);
+        QVERIFY(!g.sub(g.chooser())->isVisible());
+        QCOMPARE(g.colonyWindow()->Label7->text(), QString("260 Ore"));
+    }
+
+    void detailsOpenOneSheetPerKind_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("factory") << int(BuildingKind::Factory) << "Form7"
+                                 << "Factory Details"
+                                 << "Shuttles- 1 per factory per 20 turns";
+        QTest::newRow("house") << int(BuildingKind::House) << "Form8"
+                               << "Housing Details"
+                               << "250 humans per house";
+        QTest::newRow("mine") << int(BuildingKind::Mine) << "Form9"
+                              << "Mine Details"
+                              << "Ore - 25 per 10 turns per mine";
+        QTest::newRow("power plant") << int(BuildingKind::PowerPlant) << "Form11"
+                                     << "Power Plant Details"
+                                     << "Power - 25 per 10 turns per power plant";
+        QTest::newRow("rec. center") << int(BuildingKind::RecCenter) << "Form12"
+                                     << "Rec. Center Details"
+                                     << "Increased birth rate/Improved morale";
+        QTest::newRow("lab") << int(BuildingKind::Lab) << "Form13"
+                             << "Lab Details"
+                             << "Science Points - 2 per 10 turns per lab";
+    }
+    void detailsOpenOneSheetPerKind() {
+        QFETCH(int, kind);
+        QFETCH(QString, form);
+        QFETCH(QString, title);
+        QFETCH(QString, lastLine);
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        QPushButton* details = button(w, buildingKind(BuildingKind(kind)).detailsButton);
+        details->click();
+        QPointer<DetailSheet> sheet = w->detailSheet(BuildingKind(kind));
+        QVERIFY(sheet);
+        QCOMPARE(sheet->objectName(), form);
+        QCOMPARE(sheet->windowTitle(), title);
+        QCOMPARE(g.active(), g.sub(sheet));
+        QVERIFY(!(g.sub(sheet)->windowFlags() & Qt::FramelessWindowHint));
+        const DetailSheetLayout& layout = detailSheetLayout(BuildingKind(kind));
+        QCOMPARE(sheet->size(), twipsSize(layout.innerWidth, layout.innerHeight));
+        QCOMPARE(sheet->Command1->geometry(),
+                 twipsRect(layout.okLeft, layout.okTop, layout.okWidth, layout.okHeight));
+        QCOMPARE(sheet->Command1->text(), QString("OK"));
+        // Every text at its place, headings in the larger face, the last line word for word.
+        QList<QLabel*> labels = sheet->findChildren<QLabel*>();
+        QCOMPARE(labels.size(), qsizetype(layout.texts.size()));
+        for (std::size_t i = 0; i < layout.texts.size(); ++i) {
+            const SheetText& text = layout.texts[i];
+            QLabel* label = sheet->findChild<QLabel*>(QString("Label%1").arg(i + 1));
+            QCOMPARE(label->text(), QString(text.text));
+            QCOMPARE(label->pos(), QPoint(twips(text.left), twips(text.top)));
+            QCOMPARE(label->font().pointSizeF(), text.heading ? 9.6 : 7.8);
+            QVERIFY2(label->geometry().right() < sheet->width(), text.text);
+        }
+        QCOMPARE(QString(layout.texts.back().text), lastLine);
+        QCOMPARE(QString(layout.texts.front().text), QString("Resources Needed To Build:"));
+
+        // A second click only brings the open sheet to the front.
+        g.activateColonyWindow();
+        details->click();
+        QCOMPARE(w->detailSheet(BuildingKind(kind)), sheet.data());
+        QCOMPARE(g.openWindowsNamed(form), 1);
+        QCOMPARE(g.active(), g.sub(sheet));
+
+        // OK destroys it; the next click builds a new one.
+        sheet->Command1->click();
+        QVERIFY(w->detailSheet(BuildingKind(kind)) == nullptr);
+        QTRY_VERIFY(sheet.isNull());
+        QCOMPARE(g.openWindowsNamed(form), 0);
+        details->click();
+        QVERIFY(w->detailSheet(BuildingKind(kind)) != nullptr);
+        QCOMPARE(g.openWindowsNamed(form), 1);
+    }
+
+    void okAgainRightAfterOkBuildsAFreshSheet() {
+        // The closed sheet is deleted later; a click before that must not bring it back.
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        button(w, "Command21")->click();
+        QPointer<DetailSheet> first = w->detailSheet(BuildingKind::Mine);
+        first->Command1->click();
+        button(w, "Command21")->click();
+        DetailSheet* second = w->detailSheet(BuildingKind::Mine);
+        QVERIFY(second != nullptr);
+        QVERIFY(second != first.data());
+        QVERIFY(second->isVisible());
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(g.openWindowsNamed("Form9"), 1);
+    }
+
+    void enterAndEscapeCloseASheet_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void enterAndEscapeCloseASheet() {
+        QFETCH(int, key);
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        button(w, "Command20")->click();
+        QPointer<DetailSheet> sheet = w->detailSheet(BuildingKind::Lab);
+        QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
+        QTest::keyClick(sheet.data(), Qt::Key(key));
+        QVERIFY(w->detailSheet(BuildingKind::Lab) == nullptr);
+        QTRY_VERIFY(sheet.isNull());
+    }
+
+    void sheetsStayAsTheyAreWhenTheColonyChanges() {
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        button(w, "Command1")->click();
+        button(w, "Command24")->click();
+        DetailSheet* factory = w->detailSheet(BuildingKind::Factory);
+        DetailSheet* house = w->detailSheet(BuildingKind::House);
+        QVERIFY(factory && house && factory != house);
+        QVERIFY(factory->isVisible() && house->isVisible());
+        const QString line = factory->findChild<QLabel*>("Label2")->text();
+        g.window->colonyFounded("Thea 1");
+        w->Command9->click();
+        g.chooser()->List1->setCurrentRow(0);
+        g.chooser()->Command2->click();
+        QCOMPARE(g.state().currentColony, std::string("Thea_1"));
+        QCOMPARE(w->detailSheet(BuildingKind::Factory), factory);
+        QVERIFY(factory->isVisible() && house->isVisible());
+        QCOMPARE(factory->findChild<QLabel*>("Label2")->text(), line);
+        QCOMPARE(line, QString("Ore - 35 per factory"));
+    }
+
+    void rightReleaseOnTheBackgroundOrTheFactoriesPicture() {
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        QMdiSubWindow* watch = g.sub(g.window->Form2);
+        const QPoint bare(twips(60), twips(6860)); // below the Status frame
+        QVERIFY(w->childAt(bare) == nullptr);
+
+        g.activateColonyWindow();
+        QTest::mousePress(w, Qt::RightButton, {}, bare);
+        QCOMPARE(g.active(), g.sub(w)); // on press: nothing yet
+        QTest::mouseRelease(w, Qt::LeftButton, {}, bare);
+        QCOMPARE(g.active(), g.sub(w));
+        QTest::mouseRelease(w, Qt::RightButton, {}, bare);
+        QCOMPARE(g.active(), watch);
+
+        g.activateColonyWindow();
+        QTest::mouseRelease(w->findChild<QLabel*>("Image1"), Qt::RightButton);
+        QCOMPARE(g.active(), watch);
+
+        // Other controls keep the click to themselves.
+        const char* others[] = {"Image3", "Label7", "Label1", "Frame2", "Frame8", "Label16"};
+        for (const char* name : others) {
+            g.activateColonyWindow();
+            QTest::mouseRelease(w->findChild<QWidget*>(name), Qt::RightButton, {}, QPoint(2, 2));
+            QVERIFY2(g.active() == g.sub(w), name);
+        }
+        g.activateColonyWindow();
+        QTest::mouseRelease(w->findChild<QLabel*>("Image1"), Qt::LeftButton);
+        QCOMPARE(g.active(), g.sub(w));
+    }
+};
+
+QTEST_MAIN(ColonyWindowTest)
+#include "test_colony_window.moc"
