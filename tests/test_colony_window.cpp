@@ -193,6 +193,39 @@ private slots:
                                             "0 Surplus Life", "6 Surplus Humans", "0 Surplus Shuttles"}));
     }
 
+    void theAkiusStrikeShowsThemisOneEmptied() {
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        button(w, "Command6")->click(); // a lab, so the window shows more than its first captions
+        const QStringList before = allLabels(w);
+        // Thirty points at turn 9101: the decoder and then the strike, in one pass. No colony's
+        // own update falls in this first turn of the game, so only the strike's refresh writes.
+        g.state().turnNumber = 9100;
+        g.state().sciencePoints = 30;
+        const std::string destroyed = "Captian, our 'Themis 1' colony has been destroyed!";
+        QStringList whileTheMessageIsOpen;
+        g.boxes.whileOpen = [&](const Box& box) {
+            if (box.text == destroyed) whileTheMessageIsOpen = allLabels(w);
+        };
+        g.window->Form2->Command6->click();
+        QCOMPARE(g.boxes.texts().back(), destroyed);
+        QCOMPARE(g.boxes.boxes.back().kind, MessageKind::Plain);
+        QCOMPARE(whileTheMessageIsOpen, before);
+        QCOMPARE(g.colony("Themis_1").updateCountdown, 9);
+        // Nothing left, so nothing runs: every count reads Offline.
+        QCOMPARE(allLabels(w), (QStringList{"0 Factories Offline", "0 Houses Offline", "0 Mines Offline",
+                                            "0 Power Plants Offline", "0 Rec. Centers Offline",
+                                            "0 Labs Offline", "0 Ore", "0 Power", "0 Life Support",
+                                            "0 Humans", "0 Shuttles", "0 Surplus Ore", "0 Surplus Power",
+                                            "0 Surplus Life", "0 Surplus Humans", "0 Surplus Shuttles"}));
+        QCOMPARE(w->Label16->text(), QString("Colony - Themis 1"));
+        // The game goes on, and the colony can still be chosen.
+        QVERIFY(!g.boxes.ended);
+        g.window->Form2->Command6->click();
+        QCOMPARE(g.state().turnNumber, 9102);
+        QCOMPARE(listEntries(g.chooser()->List1), QStringList{"Themis 1"});
+    }
+
     void otherColoniesOpensTheChooser() {
         PausedGame g;
         g.colonyWindow()->Command9->click();

@@ -4,6 +4,7 @@
 #include "list_clicks.h"
 #include "window_fixture.h"
 
+#include "colonies/chooser_window.h"
 #include "core/watch_window.h"
 #include "logistics/explore_window.h"
 #include "logistics/missions.h"
@@ -135,6 +136,7 @@ private slots:
         ExploreOpen g;
         ExploreWindow* form = g.form;
         VehiclesWindow* vehicles = g.window->Form6;
+        ChooserWindow* chooser = g.window->Form5;
         g.turns(100);
         QVERIFY(clickEntry(form->List1, "Themis"));
         QVERIFY(clickEntry(form->List4, "Themis 1"));
@@ -144,6 +146,7 @@ private slots:
         QCOMPARE(boxesShowing(g.boxes, themisProbeReport), 0);
         QVERIFY(!form->Option1->isEnabled());
         QCOMPARE(entries(form->List3), QStringList{"Themis 1"});
+        QCOMPARE(entries(chooser->List1), QStringList{"Themis 1"});
         g.turns(1);
         QCOMPARE(g.state().turnNumber, 133);
         QCOMPARE(boxesShowing(g.boxes, themisProbeReport), 1);
@@ -155,6 +158,8 @@ private slots:
         QCOMPARE(entries(form->List4), colonies);
         QCOMPARE(entries(vehicles->List1), colonies);
         QCOMPARE(entries(vehicles->List2), colonies);
+        // The chooser keeps its entries sorted.
+        QCOMPARE(entries(chooser->List1), (QStringList{"SSThemis", "Themis 1"}));
         // The new option explores; the station has no shuttle of its own yet.
         g.clickOption(form->Option1);
         QVERIFY(clickEntry(form->List2, "SW"));
