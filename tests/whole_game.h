@@ -280,19 +280,20 @@ private:
         const Colony toBefore = to;
         for (int i = 0; i < step.times; ++i)
             v->L->click();
-        const int n = step.times;
-        const bool arrived =
-            to.ore == toBefore.ore + n * step.cargo[0] && to.power == toBefore.power + n * step.cargo[1] &&
-            to.lifeSupport == toBefore.lifeSupport + n * step.cargo[2] &&
-            to.humans == toBefore.humans + n * step.cargo[3] && to.shuttles == toBefore.shuttles;
-        const bool left = from.shuttles == fromBefore.shuttles - n &&
-                          from.ore == fromBefore.ore - n * step.cargo[0] &&
-                          from.humans == fromBefore.humans - n * step.cargo[3];
-        if (!arrived || !left)
+        // In the order of the bars: ore, power, life support, humans.
+        constexpr std::int16_t Colony::*stocks[] = {&Colony::ore, &Colony::power, &Colony::lifeSupport,
+                                                    &Colony::humans};
+        bool asLaunched =
+            from.shuttles == fromBefore.shuttles - step.times && to.shuttles == toBefore.shuttles;
+        for (std::size_t r = 0; r < std::size(stocks); ++r) {
+            const int load = step.times * step.cargo[r];
+            asLaunched = asLaunched && to.*stocks[r] == toBefore.*stocks[r] + load &&
+                         from.*stocks[r] == fromBefore.*stocks[r] - load;
+            if (from.*stocks[r] < 0) return fail(std::string(step.colony) + " shipped more than it had");
+        }
+        if (!asLaunched)
             return fail("cargo from " + std::string(step.colony) + " to " + std::string(step.destination) +
                         " did not go as launched");
-        if (from.ore < 0 || from.power < 0 || from.lifeSupport < 0 || from.humans < 0)
-            return fail(std::string(step.colony) + " shipped more than it had");
         v->Command19->click();
         return true;
     }
