@@ -91,8 +91,10 @@ private slots:
     void quittingEndsTheProgramAtOnce_data() {
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<QString>("question");
-        QTest::newRow("File, Exit") << "menu-exit-yes" << "Really Quit?";
-        QTest::newRow("command center, Quit") << "command-center-quit-yes" << "Return to reality?";
+        QTest::newRow("File, Exit") << "menu-exit-yes"
+                                    << "Really Quit?";
+        QTest::newRow("command center, Quit") << "command-center-quit-yes"
+                                              << "Return to reality?";
     }
     void quittingEndsTheProgramAtOnce() {
         QFETCH(QString, scenario);
