@@ -18,8 +18,8 @@ namespace {
 constexpr int turnsOfAWholeGame = 10000;
 
 void reportAllocations(benchmark::State& state, std::uint64_t before) {
-    state.counters["allocs/iter"] = benchmark::Counter(double(allocationCount() - before),
-                                                       benchmark::Counter::kAvgIterations);
+    state.counters["allocs/iter"] =
+        benchmark::Counter(double(allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 // Nine turns in ten only count down; the tenth updates every colony. Timed over whole

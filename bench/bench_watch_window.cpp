@@ -54,7 +54,8 @@ class PressTimes {
 public:
     PressTimes() { micros_.reserve(capacity); }
     void add(std::chrono::steady_clock::duration d) {
-        if (micros_.size() < capacity) micros_.push_back(std::chrono::duration<double, std::micro>(d).count());
+        if (micros_.size() < capacity)
+            micros_.push_back(std::chrono::duration<double, std::micro>(d).count());
     }
     void report(benchmark::State& state) {
         if (micros_.empty()) return;
@@ -94,8 +95,7 @@ void pressRepeatedly(benchmark::State& state, QPushButton* WatchWindow::*button)
         QCoreApplication::sendPostedEvents();
         times.add(std::chrono::steady_clock::now() - start);
     }
-    state.counters["paints/press"] =
-        benchmark::Counter(paints.paints, benchmark::Counter::kAvgIterations);
+    state.counters["paints/press"] = benchmark::Counter(paints.paints, benchmark::Counter::kAvgIterations);
     state.counters["allocs/press"] =
         benchmark::Counter(double(allocationCount() - before), benchmark::Counter::kAvgIterations);
     times.report(state);

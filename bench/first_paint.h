@@ -26,8 +26,9 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::Paint || unpainted_.empty() || !object->isWidgetType()) return false;
         const auto* painted = static_cast<QWidget*>(object);
-        std::erase_if(unpainted_,
-                      [painted](const QWidget* window) { return window == painted || window->isAncestorOf(painted); });
+        std::erase_if(unpainted_, [painted](const QWidget* window) {
+            return window == painted || window->isAncestorOf(painted);
+        });
         if (unpainted_.empty()) QCoreApplication::exit(0);
         return false;
     }

@@ -116,17 +116,19 @@ int main(int argc, char** argv) {
     const auto [mediumGap, mediumLongest] = turnTimes.gaps();
     std::printf("Medium: %.2f s waited, %d turns (gap mean %.1f ms, longest %.1f ms), %.4f s CPU, "
                 "%.4f s CPU per 60 s\n",
-                medium.seconds, medium.turns, mediumGap, mediumLongest, medium.cpu, medium.cpu * 60 / medium.seconds);
+                medium.seconds, medium.turns, mediumGap, mediumLongest, medium.cpu,
+                medium.cpu * 60 / medium.seconds);
 
     turnTimes.clear();
     window.Form2->Command1->click();
     const Stretch fast = wait(window, fastSeconds);
     const auto [fastGap, fastLongest] = turnTimes.gaps();
     // Counted turns lose up to one at the edges of the stretch; the gaps do not.
-    std::printf("Fast: %.2f s waited, %d turns, %.2f turns/s counted, %.2f turns/s from the gaps (the clock asks "
-                "for 10; gap mean %.2f ms, longest %.2f ms), %.4f s CPU\n",
-                fast.seconds, fast.turns, fast.turns / fast.seconds, fastGap > 0 ? 1000 / fastGap : 0, fastGap,
-                fastLongest, fast.cpu);
+    std::printf(
+        "Fast: %.2f s waited, %d turns, %.2f turns/s counted, %.2f turns/s from the gaps (the clock asks "
+        "for 10; gap mean %.2f ms, longest %.2f ms), %.4f s CPU\n",
+        fast.seconds, fast.turns, fast.turns / fast.seconds, fastGap > 0 ? 1000 / fastGap : 0, fastGap,
+        fastLongest, fast.cpu);
     std::fflush(stdout);
     return 0;
 }
