@@ -1,7 +1,7 @@
 // ">" and ">>" pressed through the real watch window of the real main window, offscreen,
-// with the repaint that the new turn display asks for. The boxes are answered at once by a
-// silent seam. Besides the mean per press (the benchmark's time) each run reports the
-// median and the 99th percentile of single presses, the paints of the turn display per
+// with the repaint that the new turn display asks for, and beside them Qt's floor for such a
+// press. The boxes are answered at once by a silent seam. Besides the mean per press (the benchmark's time)
+// each run reports the median and the 99th percentile of single presses, the paints of the turn display per
 // press (showing that the refresh is measured) and the heap allocations per press.
 
 #include "bench/counting_allocator.h"
@@ -40,7 +40,7 @@ protected:
 };
 
 // Lets the window appear and finish its first paint before anything is measured.
-void settle(MainWindow& window) {
+void settle(QWidget& window) {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 2000 && !(window.windowHandle() && window.windowHandle()->isExposed()))
@@ -73,6 +73,27 @@ private:
     std::vector<double> micros_;
 };
 
+// Presses a button again and again, each press with the repaint it asks for, and reports
+// the times, the paints of one watched label and the allocations per press.
+template <class BeforeEach>
+void measurePresses(benchmark::State& state, QPushButton* button, QLabel* watched, BeforeEach beforeEach) {
+    PaintCounter paints(watched);
+    PressTimes times;
+    const std::uint64_t before = allocationCount();
+    for (auto _ : state) {
+        beforeEach();
+        const auto start = std::chrono::steady_clock::now();
+        button->click();
+        // The label's repaint: Qt posts it, the event loop would deliver it next.
+        QCoreApplication::sendPostedEvents();
+        times.add(std::chrono::steady_clock::now() - start);
+    }
+    state.counters["paints/press"] = benchmark::Counter(paints.paints, benchmark::Counter::kAvgIterations);
+    state.counters["allocs/press"] =
+        benchmark::Counter(double(allocationCount() - before), benchmark::Counter::kAvgIterations);
+    times.report(state);
+}
+
 void pressRepeatedly(benchmark::State& state, QPushButton* WatchWindow::*button) {
     SilentSeam seam;
     MainWindow window(&seam);
@@ -82,23 +103,9 @@ void pressRepeatedly(benchmark::State& state, QPushButton* WatchWindow::*button)
     const bool rich = state.range(0) != 0;
     if (rich) makeRich(window.game());
     const KeepRich keeper(window.game());
-
-    PaintCounter paints(window.Form2->Label2);
-    PressTimes times;
-    QPushButton* pressed = window.Form2->*button;
-    const std::uint64_t before = allocationCount();
-    for (auto _ : state) {
+    measurePresses(state, window.Form2->*button, window.Form2->Label2, [&] {
         if (rich) keeper.restore(window.game());
-        const auto start = std::chrono::steady_clock::now();
-        pressed->click();
-        // The turn display's repaint: Qt posts it, the event loop would deliver it next.
-        QCoreApplication::sendPostedEvents();
-        times.add(std::chrono::steady_clock::now() - start);
-    }
-    state.counters["paints/press"] = benchmark::Counter(paints.paints, benchmark::Counter::kAvgIterations);
-    state.counters["allocs/press"] =
-        benchmark::Counter(double(allocationCount() - before), benchmark::Counter::kAvgIterations);
-    times.report(state);
+    });
 }
 
 void BM_StepButton(benchmark::State& state) {
@@ -110,6 +117,25 @@ void BM_FiveStepsButton(benchmark::State& state) {
     pressRepeatedly(state, &WatchWindow::Command8);
 }
 BENCHMARK(BM_FiveStepsButton)->ArgName("rich")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Qt's floor for the same press: a bare window with one button that writes the next number
+// into one label sized to its text, the least a turn display can cost.
+void BM_FloorButtonWritesLabel(benchmark::State& state) {
+    QWidget window;
+    window.resize(149, 289);
+    auto* button = new QPushButton(QStringLiteral(">"), &window);
+    auto* label = new QLabel(QStringLiteral("0"), &window);
+    label->move(83, 262);
+    int turn = 0;
+    QObject::connect(button, &QPushButton::clicked, label, [&] {
+        label->setText(QString::number(++turn));
+        label->adjustSize();
+    });
+    window.show();
+    settle(window);
+    measurePresses(state, button, label, [] {});
+}
+BENCHMARK(BM_FloorButtonWritesLabel)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
