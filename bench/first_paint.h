@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <sys/resource.h>
@@ -20,6 +21,12 @@ class QuitOnFirstPaint : public QObject {
 public:
     QuitOnFirstPaint(std::initializer_list<QWidget*> windows) : unpainted_(windows) {
         qApp->installEventFilter(this);
+        // A window that never paints would leave the comparison waiting for ever.
+        QTimer::singleShot(giveUpMilliseconds, this, [this] {
+            for (const QWidget* window : unpainted_)
+                std::fprintf(stderr, "never painted: %s\n", qPrintable(window->objectName()));
+            QCoreApplication::exit(1);
+        });
     }
 
 protected:
@@ -34,6 +41,7 @@ protected:
     }
 
 private:
+    static constexpr int giveUpMilliseconds = 20000;
     std::vector<QWidget*> unpainted_;
 };
 

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
+#include <cstdlib>
 #include <vector>
 
 int main(int argc, char* argv[]) {
@@ -41,5 +42,6 @@ int main(int argc, char* argv[]) {
     main.show();
     const int status = app.exec();
     printStartUpCost();
+    // Tearing the windows down is not start-up: end here, as the game itself ends.
     std::_Exit(status);
 }

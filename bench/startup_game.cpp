@@ -14,6 +14,8 @@
 #include <QMdiArea>
 #include <QMenuBar>
 
+#include <cstdlib>
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenvarra"));
@@ -25,5 +27,6 @@ int main(int argc, char* argv[]) {
     window.startUp();
     const int status = app.exec();
     printStartUpCost();
+    // Tearing the windows down is not start-up: end here, as the game itself ends.
     std::_Exit(status);
 }
