@@ -1,7 +1,11 @@
 # The two quick-start commands: `make run` and `make test`. Both install what is missing first.
 PRESET ?= dev
+BENCH_REPETITIONS ?= 5
+STARTUP_RUNS ?= 15
+IDLE_MEDIUM_SECONDS ?= 20
+IDLE_FAST_SECONDS ?= 5
 
-.PHONY: deps build run test asan format format-check package-check deb deb-check clean
+.PHONY: deps build run test asan bench format format-check package-check deb deb-check clean
 
 deps:
 	@bash scripts/install-deps
@@ -18,6 +22,14 @@ test: build
 
 asan:
 	$(MAKE) test PRESET=asan
+
+# Builds the bench preset and prints every benchmark's figures (see bench/run-all for the
+# settings, e.g. `make bench IDLE_MEDIUM_SECONDS=60 IDLE_FAST_SECONDS=10`).
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench
+	BENCH_REPETITIONS=$(BENCH_REPETITIONS) STARTUP_RUNS=$(STARTUP_RUNS) \
+	IDLE_MEDIUM_SECONDS=$(IDLE_MEDIUM_SECONDS) IDLE_FAST_SECONDS=$(IDLE_FAST_SECONDS) bash bench/run-all
 
 format:
 	git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format-14 -i

@@ -11,6 +11,7 @@
 #include "story/help_window.h"
 #include "ui/game_window.h"
 #include "ui/message_box.h"
+#include "ui/title_bar_icons.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ constexpr int areaHeight = 8276 + 240;
 
 MainWindow::MainWindow(GameUi* scriptedBoxes)
     : scriptedBoxes_(scriptedBoxes), game_(*this), area_(new QMdiArea(this)) {
+    // Before the first sub-window: each would decode the title-bar pictures anew.
+    cacheTitleBarIcons();
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Quenvarra"));
     area_->setObjectName(QStringLiteral("MDIClient"));

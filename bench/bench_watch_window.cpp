@@ -1,0 +1,150 @@
+// ">" and ">>" pressed through the real watch window of the real main window, offscreen,
+// with the repaint that the new turn display asks for, and beside them Qt's floor for such a
+// press. The boxes are answered at once by a silent seam. Besides the mean per press (the benchmark's time)
+// each run reports the median and the 99th percentile of single presses, the paints of the turn display per
+// press (showing that the refresh is measured) and the heap allocations per press.
+
+#include "bench/counting_allocator.h"
+#include "bench/offscreen.h"
+#include "bench/rich_game.h"
+#include "bench/silent_seam.h"
+
+#include "core/main_window.h"
+#include "core/watch_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+// Counts the paint events one widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Lets the window appear and finish its first paint before anything is measured.
+void settle(QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 2000 && !(window.windowHandle() && window.windowHandle()->isExposed()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Single-press times, kept without allocating while the presses are measured.
+class PressTimes {
+public:
+    PressTimes() { micros_.reserve(capacity); }
+    void add(std::chrono::steady_clock::duration d) {
+        if (micros_.size() < capacity)
+            micros_.push_back(std::chrono::duration<double, std::micro>(d).count());
+    }
+    void report(benchmark::State& state) {
+        if (micros_.empty()) return;
+        auto at = [this](double q) {
+            const auto k = static_cast<std::ptrdiff_t>(q * double(micros_.size() - 1));
+            std::nth_element(micros_.begin(), micros_.begin() + k, micros_.end());
+            return micros_[std::size_t(k)];
+        };
+        state.counters["median_us"] = at(0.5);
+        state.counters["p99_us"] = at(0.99);
+    }
+
+private:
+    static constexpr std::size_t capacity = 1 << 20;
+    std::vector<double> micros_;
+};
+
+// Presses a button again and again, each press with the repaint it asks for, and reports
+// the times, the paints of one watched label and the allocations per press.
+template <class BeforeEach>
+void measurePresses(benchmark::State& state, QPushButton* button, QLabel* watched, BeforeEach beforeEach) {
+    PaintCounter paints(watched);
+    PressTimes times;
+    const std::uint64_t before = allocationCount();
+    for (auto _ : state) {
+        beforeEach();
+        const auto start = std::chrono::steady_clock::now();
+        button->click();
+        // The label's repaint: Qt posts it, the event loop would deliver it next.
+        QCoreApplication::sendPostedEvents();
+        times.add(std::chrono::steady_clock::now() - start);
+    }
+    state.counters["paints/press"] = benchmark::Counter(paints.paints, benchmark::Counter::kAvgIterations);
+    state.counters["allocs/press"] =
+        benchmark::Counter(double(allocationCount() - before), benchmark::Counter::kAvgIterations);
+    times.report(state);
+}
+
+void pressRepeatedly(benchmark::State& state, QPushButton* WatchWindow::*button) {
+    SilentSeam seam;
+    MainWindow window(&seam);
+    window.show();
+    window.startUp();
+    settle(window);
+    const bool rich = state.range(0) != 0;
+    if (rich) makeRich(window.game());
+    const KeepRich keeper(window.game());
+    measurePresses(state, window.Form2->*button, window.Form2->Label2, [&] {
+        if (rich) keeper.restore(window.game());
+    });
+}
+
+void BM_StepButton(benchmark::State& state) {
+    pressRepeatedly(state, &WatchWindow::Command6);
+}
+BENCHMARK(BM_StepButton)->ArgName("rich")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_FiveStepsButton(benchmark::State& state) {
+    pressRepeatedly(state, &WatchWindow::Command8);
+}
+BENCHMARK(BM_FiveStepsButton)->ArgName("rich")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Qt's floor for the same press: a bare window with one button that writes the next number
+// into one label sized to its text, the least a turn display can cost.
+void BM_FloorButtonWritesLabel(benchmark::State& state) {
+    QWidget window;
+    window.resize(149, 289);
+    auto* button = new QPushButton(QStringLiteral(">"), &window);
+    auto* label = new QLabel(QStringLiteral("0"), &window);
+    label->move(83, 262);
+    int turn = 0;
+    QObject::connect(button, &QPushButton::clicked, label, [&] {
+        label->setText(QString::number(++turn));
+        label->adjustSize();
+    });
+    window.show();
+    settle(window);
+    measurePresses(state, button, label, [] {});
+}
+BENCHMARK(BM_FloorButtonWritesLabel)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    measureOffscreen();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

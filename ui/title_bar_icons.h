@@ -1,0 +1,24 @@
+#pragma once
+// Every sub-window of the main area builds a system menu with the title-bar icons, and the
+// style decodes those pictures afresh for each one: a good part of start-up. This proxy of
+// the application's own style decodes each of them once.
+
+#include <QHash>
+#include <QIcon>
+#include <QProxyStyle>
+
+class TitleBarIconStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    explicit TitleBarIconStyle(const QString& baseStyle);
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    mutable QHash<int, QIcon> titleBarIcons_;
+};
+
+// Puts the application's style behind a TitleBarIconStyle, once; call before the first
+// sub-window is made.
+void cacheTitleBarIcons();
