@@ -12,6 +12,7 @@
 #include "ui/game_window.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
+#include "ui/window_focus.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -160,6 +161,7 @@ void MainWindow::adopt(GameWindow* window) {
     QMdiSubWindow* sub = area_->addSubWindow(window, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose, spec.close == CloseMeans::Destroy);
     sub->setWindowIcon(windowIcon());
+    keepKeyboardOnShownWindows(sub);
     sub->adjustSize();
     sub->move(twips(spec.left), twips(spec.top));
     sub->hide();

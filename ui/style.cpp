@@ -1,6 +1,8 @@
 #include "ui/style.h"
 
+#include <QPainter>
 #include <QPalette>
+#include <QRect>
 
 QFont gameFont(double points) {
     QFont font;
@@ -17,4 +19,11 @@ void paintBackground(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void drawOutline(QPainter& painter, const QRect& box, const QColor& colour) {
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
 }
