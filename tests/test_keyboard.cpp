@@ -162,6 +162,23 @@ private slots:
         QCOMPARE(g.state().turnNumber, 11);
     }
 
+    // Enter presses the button under the keyboard; only elsewhere does it mean the default.
+    void enterPressesTheFocusedButton() {
+        KeyboardGame g;
+        MainWindow& w = *g.window;
+        w.Form2->Command7->click(); // Pause
+        w.showWindow(GameWindowId::Chooser);
+        w.Form5->List1->setCurrentRow(0);
+        QVERIFY(tabTo(w.Form5->Command1));
+        press(Qt::Key_Return);
+        QVERIFY(!g.sub(w.Form5)->isVisible());
+        QCOMPARE(w.Form3->Label7->text(), QString("250 Ore")); // Cancel: nothing chosen
+        w.showWindow(GameWindowId::Chooser);
+        QVERIFY(tabTo(w.Form5->List1));
+        press(Qt::Key_Return);
+        QCOMPARE(w.Form3->Label7->text(), QString("260 Ore")); // OK: chosen and updated
+    }
+
     void tabWalksEachWindowInOrder_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
