@@ -101,6 +101,7 @@ Controls buildControls(QWidget* window, std::span<const ControlSpec> specs,
         }
         controls.add(QString::fromLatin1(spec.name), widget);
     }
+    // Tab follows the table, whatever frame holds a control, as the game's tab order does.
     QWidget* previous = nullptr;
     for (const ControlSpec& spec : specs) {
         QWidget* widget = controls.find(QString::fromLatin1(spec.name));
