@@ -16,6 +16,10 @@ constexpr ControlSpec chooserControls[] = {
     {Control::Button, "Command1", "Cancel", 360, 4944, 2355, 375},
 };
 
+constexpr AccessibleName chooserNames[] = {
+    {"List1", "Colonies"},
+};
+
 QString shown(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -23,7 +27,7 @@ QString shown(std::string_view text) {
 } // namespace
 
 ChooserWindow::ChooserWindow(Game& game, WindowHost& host) : GameWindow(chooserSpec, host), game_(game) {
-    const Controls c = buildControls(this, chooserControls);
+    const Controls c = buildControls(this, chooserControls, chooserNames);
     List1 = c.get<QListWidget>("List1");
     Command2 = c.get<QPushButton>("Command2");
     Command1 = c.get<QPushButton>("Command1");

@@ -76,6 +76,52 @@ constexpr ControlSpec tailControls[] = {
      stockLook},
 };
 
+// What a screen reader says: each frame's buttons and picture name their kind, and the labels
+// whose numbers change keep one name and give their text as the description.
+constexpr AccessibleName colonyNames[] = {
+    {"Label16", "Colony shown"},
+    {"Image1", "Factory picture"},
+    {"Label1", "Factory count"},
+    {"Command7", "Build a new factory"},
+    {"Command8", "Dismantle a factory"},
+    {"Command1", "Factory details"},
+    {"Image2", "House picture"},
+    {"Label4", "House count"},
+    {"Command12", "Build a new house"},
+    {"Command13", "Dismantle a house"},
+    {"Command24", "House details"},
+    {"Image3", "Mine picture"},
+    {"Label2", "Mine count"},
+    {"Command11", "Build a new mine"},
+    {"Command10", "Dismantle a mine"},
+    {"Command21", "Mine details"},
+    {"Image4", "Power plant picture"},
+    {"Label5", "Power plant count"},
+    {"Command15", "Build a new power plant"},
+    {"Command14", "Dismantle a power plant"},
+    {"Command23", "Power plant details"},
+    {"Image5", "Recreation center picture"},
+    {"Label3", "Recreation center count"},
+    {"Command16", "Build a new recreation center"},
+    {"Command17", "Dismantle a recreation center"},
+    {"Command22", "Recreation center details"},
+    {"Image6", "Lab picture"},
+    {"Label6", "Lab count"},
+    {"Command6", "Build a new lab"},
+    {"Command18", "Dismantle a lab"},
+    {"Command20", "Lab details"},
+    {"Label7", "Ore stock"},
+    {"Label8", "Power stock"},
+    {"Label9", "Life support stock"},
+    {"Label10", "Humans"},
+    {"Label11", "Shuttles"},
+    {"Label12", "Ore surplus"},
+    {"Label15", "Power surplus"},
+    {"Label14", "Life support surplus"},
+    {"Label13", "Humans surplus"},
+    {"Label17", "Shuttles surplus"},
+};
+
 std::vector<ControlSpec> colonyControls() {
     std::vector<ControlSpec> rows(std::begin(headControls), std::end(headControls));
     for (const BuildingFrame& at : buildingFrames) {
@@ -101,7 +147,7 @@ std::vector<ControlSpec> colonyControls() {
 } // namespace
 
 ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonySpec, host), game_(game) {
-    controls_ = buildControls(this, colonyControls());
+    controls_ = buildControls(this, colonyControls(), colonyNames);
     Label16 = control<QLabel>("Label16");
     Command9 = control<QPushButton>("Command9");
     Frame7 = control<QGroupBox>("Frame7");
@@ -120,10 +166,7 @@ ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonySpec
     for (const BuildingFrame& at : buildingFrames) {
         const BuildingKindRow& kind = buildingKind(at.kind);
         setCaption(countLabel(at.kind), countLabelText(at.initialCount, at.kind, true));
-        auto* picture = control<QLabel>(kind.picture);
-        // Blown up once, pixel for pixel; the label must not smooth it again.
-        picture->setScaledContents(false);
-        picture->setPixmap(buildingPicture(at.kind, picture->size()));
+        control<PictureBox>(kind.picture)->setPicture(buildingPicture(at.kind));
         connect(control<QPushButton>(kind.buildNewButton), &QPushButton::clicked, this,
                 [this, k = at.kind] { buildNew(game_, k); });
         connect(control<QPushButton>(kind.dismantleButton), &QPushButton::clicked, this,

@@ -13,6 +13,7 @@
 #include "ui/message_box.h"
 #include "ui/title_bar_icons.h"
 #include "ui/twips.h"
+#include "ui/window_focus.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -163,6 +164,7 @@ void MainWindow::adopt(GameWindow* window) {
     QMdiSubWindow* sub = area_->addSubWindow(window, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose, spec.close == CloseMeans::Destroy);
     sub->setWindowIcon(windowIcon());
+    keepKeyboardOnShownWindows(sub);
     sub->adjustSize();
     sub->move(twips(spec.left), twips(spec.top));
     sub->hide();

@@ -31,10 +31,20 @@ constexpr ControlSpec watchControls[] = {
     {Control::Label, "Label2", "0", 1248, 3936, 180, 348, nullptr, labelPoints, look::AutoSize},
 };
 
+// The speed buttons are read as speeds, the two step buttons by what they do, and the two
+// labels that change by what they show.
+constexpr AccessibleName watchNames[] = {
+    {"Command5", "Slow speed"},      {"Command4", "Medium slow speed"},
+    {"Command3", "Medium speed"},    {"Command2", "Medium fast speed"},
+    {"Command1", "Fast speed"},      {"Command6", "Next turn"},
+    {"Command8", "Next five turns"}, {"Label3", "Speed"},
+    {"Label2", "Turn number"},
+};
+
 } // namespace
 
 WatchWindow::WatchWindow(Game& game, WindowHost& host) : GameWindow(watchSpec, host), game_(game) {
-    const Controls c = buildControls(this, watchControls);
+    const Controls c = buildControls(this, watchControls, watchNames);
     Command1 = c.get<QPushButton>("Command1");
     Command2 = c.get<QPushButton>("Command2");
     Command3 = c.get<QPushButton>("Command3");

@@ -39,6 +39,16 @@ constexpr ControlSpec exploreControls[] = {
     {Control::Button, "Command2", "OK", 3072, 4128, 2604, 396},
 };
 
+// The two Launch buttons and the four lists, told apart for a screen reader.
+constexpr AccessibleName exploreNames[] = {
+    {"List1", "Planet to probe"},
+    {"List4", "Colony sending the probe"},
+    {"Command6", "Launch the probe"},
+    {"List2", "Hemisphere to explore"},
+    {"List3", "Colony sending the explorers"},
+    {"Command1", "Launch the exploration"},
+};
+
 // In the order the load adds them; the list shows them sorted.
 constexpr std::array<std::string_view, 5> planetsToProbe{"Artemis", "Thea", "Coeus", "Phoebe", "Themis"};
 constexpr std::array<std::string_view, 4> hemispheresToExplore{"NE", "NW", "SE", "SW"};
@@ -48,7 +58,7 @@ constexpr std::string_view crius = "Crius";
 } // namespace
 
 ExploreWindow::ExploreWindow(Game& game, WindowHost& host) : GameWindow(exploreSpec, host), game_(game) {
-    const Controls c = buildControls(this, exploreControls);
+    const Controls c = buildControls(this, exploreControls, exploreNames);
     Frame2 = c.get<QGroupBox>("Frame2");
     List1 = c.get<QListWidget>("List1");
     List4 = c.get<QListWidget>("List4");

@@ -20,10 +20,15 @@ constexpr ControlSpec scienceControls[] = {
     {Control::Button, "Command19", "OK", 1920, 2304, 2000, 375},
 };
 
+constexpr AccessibleName scienceNames[] = {
+    {"Label2", "Science points"},
+    {"List1", "Inventions"},
+};
+
 } // namespace
 
 ScienceWindow::ScienceWindow(Game&, WindowHost& host) : GameWindow(scienceSpec, host) {
-    const Controls c = buildControls(this, scienceControls);
+    const Controls c = buildControls(this, scienceControls, scienceNames);
     Label1 = c.get<QLabel>("Label1");
     Label2 = c.get<QLabel>("Label2");
     List1 = c.get<QListWidget>("List1");

@@ -46,10 +46,27 @@ constexpr ControlSpec vehiclesControls[] = {
     {Control::Button, "Command19", "OK", 144, 4704, 3795, 465},
 };
 
+// Each bar is read as the amount it sets, each amount label by what it shows.
+constexpr const char* moveUpToLoad = "Move up to load more";
+constexpr AccessibleName vehiclesNames[] = {
+    {"List1", "Origin colony"},
+    {"List2", "Destination colony"},
+    {"VScroll2", "Ore amount", moveUpToLoad},
+    {"Label8", "Ore loaded"},
+    {"VScroll3", "Power amount", moveUpToLoad},
+    {"Label10", "Power loaded"},
+    {"VScroll4", "Life support amount", moveUpToLoad},
+    {"Label9", "Life support loaded"},
+    {"VScroll5", "Humans amount", moveUpToLoad},
+    {"Label11", "Humans loaded"},
+    {"Label13", "Total loaded"},
+    {"L", "Launch the shuttle"},
+};
+
 } // namespace
 
 VehiclesWindow::VehiclesWindow(Game& game, WindowHost& host) : GameWindow(vehiclesSpec, host), game_(game) {
-    const Controls c = buildControls(this, vehiclesControls);
+    const Controls c = buildControls(this, vehiclesControls, vehiclesNames);
     List1 = c.get<QListWidget>("List1");
     List2 = c.get<QListWidget>("List2");
     VScroll2 = c.get<QScrollBar>("VScroll2");

@@ -28,6 +28,10 @@ constexpr ControlSpec helpControls[] = {
     {Control::TextBox, "Text1", "", 1980, 630, 4515, 4785},
 };
 
+constexpr AccessibleName helpNames[] = {
+    {"Text1", "Information on current topic"},
+};
+
 QString shown(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -36,7 +40,7 @@ QString shown(std::string_view text) {
 
 HelpWindow::HelpWindow(Game&, WindowHost& host) : GameWindow(helpSpec, host) {
     paintBackground(this, lightGrey);
-    const Controls c = buildControls(this, helpControls);
+    const Controls c = buildControls(this, helpControls, helpNames);
     Label1 = c.get<QLabel>("Label1");
     Label2 = c.get<QLabel>("Label2");
     Command1 = c.get<QPushButton>("Command1");

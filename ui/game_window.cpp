@@ -61,6 +61,13 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Enter presses the button that has the keyboard, as on every desktop; elsewhere in the
+    // window it presses the default button.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && focused != nullptr && isAncestorOf(focused) && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
     if (enter && default_ != nullptr && default_->isEnabled()) {
         default_->click();
         return;

@@ -35,7 +35,8 @@ public:
     // Which mouse edge of the right button on the bare background brings up the watch window.
     void setWatchClick(WatchClick click) { watchClick_ = click; }
 
-    // Return/Enter press the default button, Escape the cancel button (either may be null).
+    // Return/Enter press the default button (or the button that has the keyboard), Escape the
+    // cancel button (either may be null).
     void setDefaultButton(QPushButton* button);
     void setCancelButton(QPushButton* button);
     QPushButton* defaultButton() const { return default_; }

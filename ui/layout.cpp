@@ -1,9 +1,10 @@
 #include "ui/layout.h"
 
+#include "ui/game_frame.h"
+#include "ui/pictures.h"
 #include "ui/shape_widget.h"
 #include "ui/twips.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -26,7 +27,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
     case Control::Button:
         return new QPushButton(caption, parent);
     case Control::Frame:
-        return new QGroupBox(caption, parent);
+        return new GameFrame(caption, parent);
     case Control::List:
     case Control::SortedList: {
         auto* list = new QListWidget(parent);
@@ -37,21 +38,22 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
     case Control::VScroll: {
         auto* bar = new QScrollBar(Qt::Vertical, parent);
         bar->setRange(0, 100);
+        // The game's scroll bars are tab stops: the arrow keys move them.
+        bar->setFocusPolicy(Qt::StrongFocus);
         return bar;
     }
     case Control::Option:
         return new QRadioButton(caption, parent);
     case Control::Shape:
         return new ShapeWidget(parent, spec.style & look::Filled);
-    case Control::Image: {
-        auto* image = new QLabel(parent);
-        image->setScaledContents(true);
-        return image;
-    }
+    case Control::Image:
+        return new PictureBox(parent);
     case Control::TextBox: {
         auto* box = new QPlainTextEdit(caption, parent);
         box->setReadOnly(true);
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // The text wraps at the box's width: there is never anything to scroll sideways to.
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return box;
     }
     }
@@ -66,9 +68,24 @@ QString objectNameOf(const char* key) {
     return bracket < 0 ? name : name.left(bracket);
 }
 
+void applyName(QWidget* widget, const AccessibleName& row) {
+    const QString name = QString::fromUtf8(row.name);
+    widget->setAccessibleName(name);
+    if (row.description != nullptr)
+        widget->setAccessibleDescription(QString::fromUtf8(row.description));
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setAccessibleDescription(label->text());
+    // A scroll area's own bars are read with the name of what they scroll.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        area->verticalScrollBar()->setAccessibleName(name);
+        area->horizontalScrollBar()->setAccessibleName(name);
+    }
+}
+
 } // namespace
 
-Controls buildControls(QWidget* window, std::span<const ControlSpec> specs) {
+Controls buildControls(QWidget* window, std::span<const ControlSpec> specs,
+                       std::span<const AccessibleName> names) {
     Controls controls;
     for (const ControlSpec& spec : specs) {
         QWidget* parent = window;
@@ -84,6 +101,16 @@ Controls buildControls(QWidget* window, std::span<const ControlSpec> specs) {
         }
         controls.add(QString::fromLatin1(spec.name), widget);
     }
+    // Tab follows the table, whatever frame holds a control, as the game's tab order does.
+    QWidget* previous = nullptr;
+    for (const ControlSpec& spec : specs) {
+        QWidget* widget = controls.find(QString::fromLatin1(spec.name));
+        if ((widget->focusPolicy() & Qt::TabFocus) == 0) continue;
+        if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    for (const AccessibleName& row : names)
+        applyName(controls.get<QWidget>(row.control), row);
     return controls;
 }
 
@@ -91,5 +118,6 @@ void setCaption(QWidget* widget, const QString& text) {
     auto* label = qobject_cast<QLabel*>(widget);
     if (label == nullptr) return;
     label->setText(text);
+    if (!label->accessibleName().isEmpty()) label->setAccessibleDescription(text);
     if (label->property(autoSizeProperty).toBool()) label->resize(label->sizeHint().width(), label->height());
 }

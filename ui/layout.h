@@ -1,6 +1,7 @@
 #pragma once
 // A window's controls as data: one row per control, in twips, the way the game lays them
-// out. buildControls turns the rows into widgets named after the game's controls.
+// out. buildControls turns the rows into widgets named after the game's controls, with the
+// tab order of the table and the names a screen reader says.
 
 #include "ui/style.h"
 
@@ -39,6 +40,16 @@ struct ControlSpec {
     unsigned style = look::None;
 };
 
+// What a screen reader says for a control whose caption alone would not tell a listener what
+// it is ("Build New" six times in one window, ">", a list with no caption), or whose text
+// changes: a stock label keeps the name "Ore stock" and gives its text ("250 Ore") as its
+// description. Controls without a row are read by their captions.
+struct AccessibleName {
+    const char* control; // the game's name of the control, as in the layout table
+    const char* name;
+    const char* description = nullptr; // a fixed hint; a label's description is its text
+};
+
 class Controls {
 public:
     void add(const QString& key, QWidget* widget) { byName_.insert(key, widget); }
@@ -55,9 +66,12 @@ private:
     QHash<QString, QWidget*> byName_;
 };
 
-Controls buildControls(QWidget* window, std::span<const ControlSpec> specs);
+// Tab walks the controls that take the keyboard in the order of the table.
+Controls buildControls(QWidget* window, std::span<const ControlSpec> specs,
+                       std::span<const AccessibleName> names = {});
 
-// Writes a label's caption; a label laid out with look::AutoSize grows or shrinks to it.
+// Writes a label's caption; a label laid out with look::AutoSize grows or shrinks to it, and
+// a label with a name of its own gives the caption to a screen reader as its description.
 void setCaption(QWidget* label, const QString& text);
 inline void setCaption(QWidget* label, const std::string& text) {
     setCaption(label, QString::fromStdString(text));

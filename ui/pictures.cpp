@@ -8,6 +8,8 @@
 #include "ui/pictures/power_plant.xpm"
 #include "ui/pictures/rec_center.xpm"
 
+#include <cmath>
+
 namespace {
 
 const char* const* pictureSource(BuildingKind kind) {
@@ -28,12 +30,45 @@ const char* const* pictureSource(BuildingKind kind) {
     return factory_xpm;
 }
 
-} // namespace
-
-QPixmap buildingPicture(BuildingKind kind) {
-    return QPixmap(pictureSource(kind));
+int devicePixels(int logical, qreal ratio) {
+    return static_cast<int>(std::lround(logical * ratio));
 }
 
-QPixmap buildingPicture(BuildingKind kind, QSize size) {
-    return buildingPicture(kind).scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+} // namespace
+
+QImage buildingPicture(BuildingKind kind) {
+    return QImage(pictureSource(kind));
+}
+
+QPixmap crispPicture(const QImage& art, QSize size, qreal devicePixelRatio) {
+    const QSize device(devicePixels(size.width(), devicePixelRatio),
+                       devicePixels(size.height(), devicePixelRatio));
+    QImage shown = art.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    shown.setDevicePixelRatio(devicePixelRatio);
+    return QPixmap::fromImage(shown);
+}
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+    // Qt's own stretching smooths; the picture is blown up here instead.
+    setScaledContents(false);
+}
+
+void PictureBox::setPicture(const QImage& art) {
+    art_ = art;
+    makePixmap();
+}
+
+void PictureBox::makePixmap() {
+    if (!art_.isNull()) setPixmap(crispPicture(art_, size(), devicePixelRatioF()));
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    makePixmap();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    // The window may have moved to a screen of another scale since the picture was made.
+    if (!art_.isNull() && pixmap().devicePixelRatio() != devicePixelRatioF()) makePixmap();
+    QLabel::paintEvent(event);
 }

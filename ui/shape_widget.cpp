@@ -11,6 +11,5 @@ ShapeWidget::ShapeWidget(QWidget* parent, bool filled) : QWidget(parent), filled
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (filled_) painter.fillRect(rect(), lightGrey);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawOutline(painter, rect(), Qt::black);
 }

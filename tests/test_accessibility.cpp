@@ -1,0 +1,208 @@
+// What a screen reader finds in the game: the whole accessible tree of every window, as a
+// reader walks it, with a name for every control it announces, no two controls of one window
+// that a listener could not tell apart, labels that keep their names while their numbers
+// change, and message boxes read as alerts.
+
+#include "window_fixture.h"
+
+#include "colonies/colony_window.h"
+#include "colonies/detail_sheets.h"
+#include "core/buildings.h"
+#include "core/watch_window.h"
+#include "ui/message_box.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+// The roles a reader speaks when it meets them; panes, clients and fillers it passes over.
+const std::set<QAccessible::Role> announcedRoles{
+    QAccessible::Window,       QAccessible::Button,   QAccessible::RadioButton,  QAccessible::CheckBox,
+    QAccessible::List,         QAccessible::ListItem, QAccessible::ScrollBar,    QAccessible::Slider,
+    QAccessible::StaticText,   QAccessible::Graphic,  QAccessible::EditableText, QAccessible::Grouping,
+    QAccessible::MenuItem,     QAccessible::ComboBox, QAccessible::SpinBox,      QAccessible::ProgressBar,
+    QAccessible::AlertMessage, QAccessible::Dialog,
+};
+
+QString describe(QAccessibleInterface* item) {
+    const QObject* object = item->object();
+    const QString name =
+        object != nullptr && !object->objectName().isEmpty()
+            ? object->objectName()
+            : QString::fromLatin1(object != nullptr ? object->metaObject()->className() : "item");
+    return QStringLiteral("%1 (role %2)").arg(name).arg(int(item->role()));
+}
+
+struct Found {
+    QString window; // the game's name of the window it sits in
+    QAccessibleInterface* item;
+};
+
+// Every interface below the root, with the game window it belongs to.
+void walk(QAccessibleInterface* item, const QString& window, std::vector<Found>& found) {
+    if (item == nullptr) return;
+    QString inWindow = window;
+    if (auto* gameWindow = qobject_cast<GameWindow*>(item->object())) inWindow = gameWindow->objectName();
+    found.push_back({inWindow, item});
+    for (int i = 0; i < item->childCount(); ++i)
+        walk(item->child(i), inWindow, found);
+}
+
+// A game with every window it has open at once: the persistent ones, the help window, the
+// chooser and all six detail sheets.
+struct EveryWindowOpen : RunningGame {
+    EveryWindowOpen() {
+        MainWindow& w = *window;
+        for (GameWindowId id : {GameWindowId::Vehicles, GameWindowId::Explore, GameWindowId::Science,
+                                GameWindowId::Help, GameWindowId::Chooser})
+            w.showWindow(id);
+        for (const BuildingKindRow& kind : buildingKinds)
+            w.Form3->control<QPushButton>(kind.detailsButton)->click();
+    }
+    std::vector<Found> everything() {
+        std::vector<Found> found;
+        walk(QAccessible::queryAccessibleInterface(window.get()), QStringLiteral("MDIForm1"), found);
+        return found;
+    }
+};
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWindowIsInTheTree() {
+        EveryWindowOpen g;
+        std::set<QString> windows;
+        for (const Found& f : g.everything())
+            windows.insert(f.window);
+        for (const char* name : {"Form3", "Form1", "Form2", "Form5", "Form6", "Form4", "Form10", "QuenHelp",
+                                 "Form7", "Form8", "Form9", "Form11", "Form12", "Form13"})
+            QVERIFY2(windows.count(QString::fromLatin1(name)) == 1, name);
+    }
+
+    void everyAnnouncedControlHasAName() {
+        EveryWindowOpen g;
+        QStringList unnamed;
+        for (const Found& f : g.everything()) {
+            if (announcedRoles.count(f.item->role()) == 0) continue;
+            // A name of signs alone (">>") is read as "greater than greater than".
+            const QString name = f.item->text(QAccessible::Name);
+            if (!std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+                unnamed << f.window + QLatin1Char('/') + describe(f.item) + QStringLiteral(" \"") + name +
+                               QLatin1Char('"');
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    }
+
+    // Six buttons read "Build New" and a reader could not say which frame each is in.
+    void controlsOfOneWindowAreToldApart() {
+        EveryWindowOpen g;
+        std::map<std::pair<QString, QString>, QStringList> byName;
+        for (const Found& f : g.everything()) {
+            // A list's items are read inside their list: two lists may hold the same colony.
+            const QAccessible::Role role = f.item->role();
+            if (!f.item->state().focusable || role == QAccessible::Window || role == QAccessible::ListItem)
+                continue;
+            byName[{f.window, f.item->text(QAccessible::Name)}] << describe(f.item);
+        }
+        QStringList twins;
+        for (const auto& [key, controls] : byName)
+            if (controls.size() > 1)
+                twins << key.first + QStringLiteral(" \"") + key.second + QStringLiteral("\": ") +
+                             controls.join(QLatin1Char(' '));
+        QVERIFY2(twins.isEmpty(), qPrintable(twins.join(QStringLiteral("; "))));
+    }
+
+    void picturesAreNamedImages_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("factory") << int(BuildingKind::Factory) << "Factory picture";
+        QTest::newRow("house") << int(BuildingKind::House) << "House picture";
+        QTest::newRow("mine") << int(BuildingKind::Mine) << "Mine picture";
+        QTest::newRow("power plant") << int(BuildingKind::PowerPlant) << "Power plant picture";
+        QTest::newRow("rec center") << int(BuildingKind::RecCenter) << "Recreation center picture";
+        QTest::newRow("lab") << int(BuildingKind::Lab) << "Lab picture";
+    }
+    void picturesAreNamedImages() {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        RunningGame g;
+        QAccessibleInterface* picture =
+            accessible(g.window->Form3->control<QLabel>(buildingKind(BuildingKind(kind)).picture));
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QCOMPARE(picture->text(QAccessible::Name), name);
+    }
+
+    // The name says what the label is; the description says what it shows now.
+    void changingLabelsKeepTheirNames() {
+        RunningGame g;
+        MainWindow& w = *g.window;
+        QAccessibleInterface* ore = accessible(w.Form3->Label7);
+        QAccessibleInterface* labs = accessible(w.Form3->countLabel(BuildingKind::Lab));
+        QAccessibleInterface* turn = accessible(w.Form2->Label2);
+        QCOMPARE(ore->text(QAccessible::Name), QString("Ore stock"));
+        QCOMPARE(ore->text(QAccessible::Description), QString("250 Ore"));
+        QCOMPARE(labs->text(QAccessible::Description), QString("0 Labs Online"));
+        QCOMPARE(turn->text(QAccessible::Description), QString("0"));
+
+        w.Form3->control<QPushButton>("Command6")->click(); // Build New, labs
+        w.Form2->Command6->click();                         // >
+        QCOMPARE(ore->text(QAccessible::Name), QString("Ore stock"));
+        QCOMPARE(ore->text(QAccessible::Description), QString("215 Ore"));
+        QCOMPARE(labs->text(QAccessible::Name), QString("Lab count"));
+        QCOMPARE(labs->text(QAccessible::Description), QString("1 Labs Online"));
+        QCOMPARE(turn->text(QAccessible::Name), QString("Turn number"));
+        QCOMPARE(turn->text(QAccessible::Description), QString(" 1"));
+    }
+
+    void messageBoxesAreReadAsAlerts_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("report") << int(MessageKind::Report) << 1;
+        QTest::newRow("question") << int(MessageKind::Question) << 2;
+        QTest::newRow("warning") << int(MessageKind::Warning) << 1;
+        QTest::newRow("plain") << int(MessageKind::Plain) << 1;
+    }
+    void messageBoxesAreReadAsAlerts() {
+        QFETCH(int, kind);
+        QFETCH(int, buttons);
+        RunningGame g;
+        BoxAnswerer answerer;
+        QAccessible::Role role = QAccessible::NoRole;
+        QString name;
+        QString value;
+        QStringList buttonNames;
+        answerer.onSeen = [&](const BoxAnswerer::Seen&) {
+            QAccessibleInterface* box = accessible(QApplication::activeModalWidget());
+            role = box->role();
+            name = box->text(QAccessible::Name);
+            value = box->text(QAccessible::Value);
+            std::vector<Found> inside;
+            walk(box, QString(), inside);
+            for (const Found& f : inside)
+                if (f.item->role() == QAccessible::Button) buttonNames << f.item->text(QAccessible::Name);
+        };
+        showMessageBox(g.window.get(), MessageKind(kind), "First line.\rSecond line.");
+        QCOMPARE(role, QAccessible::AlertMessage);
+        QCOMPARE(name, QString("Quenvarra"));
+        QCOMPARE(value, QString("First line.\nSecond line."));
+        QCOMPARE(buttonNames.size(), buttons);
+        for (const QString& button : buttonNames)
+            QVERIFY(!button.isEmpty());
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"

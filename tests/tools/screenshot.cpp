@@ -1,0 +1,58 @@
+// Draws the game as a new player sees it a few turns in, and saves the picture as a PNG: the
+// README's screenshot. Every message box is answered at once by the test seam, so nothing
+// waits for a player; the turns are played with the clock paused, so the picture is the same
+// on every machine.
+//
+//   screenshot OUT.png        (scripts/screenshot runs it under Xvfb)
+
+#include "scripted_ui.h"
+
+#include "colonies/colony_window.h"
+#include "core/main_window.h"
+#include "core/watch_window.h"
+#include "ui/desktop_identity.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+void play(MainWindow& window) {
+    window.Form2->Command7->click(); // Pause
+    // A lab and a second mine in the first colony, and two updates of its economy.
+    window.Form3->control<QPushButton>("Command6")->click();
+    window.Form3->control<QPushButton>("Command11")->click();
+    for (int i = 0; i < 4; ++i)
+        window.Form2->Command8->click(); // >>
+    // Back to the speed a game starts at; the picture is taken long before its first tick.
+    window.Form2->Command3->click(); // Medium
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+        return 2;
+    }
+    applyDesktopIdentity();
+    ScriptedUi boxes;
+    MainWindow window(&boxes);
+    window.show();
+    window.startUp();
+    play(window);
+    QApplication::processEvents();
+
+    const QPixmap picture = window.grab();
+    if (!picture.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        std::fprintf(stderr, "could not write %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("%s: %d x %d device pixels\n", argv[1], int(picture.width()), int(picture.height()));
+    return 0;
+}
