@@ -24,14 +24,12 @@ const Row expectedRows[] = {
      "need for it now.",
      "Dense Chemical compound"},
     {75, 50,
-     "Your science team has invented a new high temperature superconducter.  It could possible be used in a "
-     "new "
-     "power plant.",
+     "Your science team has invented a new high temperature superconducter.  It could possible be used "
+     "in a new power plant.",
      "High temperature superconducter"},
     {200, 100,
-     "Your science team has invented an anti-matter beam array.  In the future, it could be used in power "
-     "plants "
-     "or in mines.",
+     "Your science team has invented an anti-matter beam array.  In the future, it could be used in "
+     "power plants or in mines.",
      "Anti-matter beam array"},
     {150, 25, "Your science team has designed a more efficient lab.", "Improved lab"},
     {100, 25, "Your science team has designed a more efficient mine.", "Improved Mine"},
@@ -40,8 +38,8 @@ const Row expectedRows[] = {
     {700, 25, "Your science team has designed a more efficient House.", "Improved Housing"},
     {800, 25, "Your science team has designed a more efficient Factory.", "Improved Factory"},
     {1500, 110,
-     "Your science team has invented a new type of weapon. It emits a beam of accelerated neutron particles  "
-     ".",
+     "Your science team has invented a new type of weapon. It emits a beam of accelerated neutron "
+     "particles  .",
      "Neutron Beam"},
     {800, 75, "Your science team has invented an improved sensor array.", "Improved sensors"},
 };
