@@ -74,6 +74,14 @@ private:
     std::vector<double> micros_;
 };
 
+// One press and the repaint it asks for: Qt posts the repaint, the event loop would deliver
+// it next. Kept out of line so that a profile can take exactly the presses:
+// valgrind --tool=callgrind --toggle-collect='*pressOnce*' bench_watch_window ...
+[[gnu::noinline]] void pressOnce(QPushButton* button) {
+    button->click();
+    QCoreApplication::sendPostedEvents();
+}
+
 // Presses a button again and again, each press with the repaint it asks for, and reports
 // the times, the paints of one watched label and the allocations per press.
 template <class BeforeEach>
@@ -84,9 +92,7 @@ void measurePresses(benchmark::State& state, QPushButton* button, QLabel* watche
     for (auto _ : state) {
         beforeEach();
         const auto start = std::chrono::steady_clock::now();
-        button->click();
-        // The label's repaint: Qt posts it, the event loop would deliver it next.
-        QCoreApplication::sendPostedEvents();
+        pressOnce(button);
         times.add(std::chrono::steady_clock::now() - start);
     }
     state.counters["paints/press"] = benchmark::Counter(paints.paints, benchmark::Counter::kAvgIterations);
