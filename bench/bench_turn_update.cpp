@@ -1,21 +1,20 @@
 // The turn pass through the rules alone, no Qt: the average turn and the busiest turn of a
-// rich game, one whole turn with its notices, and ten thousand turns from start-up. Every
-// benchmark reports the heap allocations it made per iteration (the target is 0).
+// rich game, one whole turn with its notices, and a whole game from start-up to victory.
+// Every benchmark reports the heap allocations it made per iteration (the target is 0 for a
+// turn of the rich game).
 
 #include "bench/counting_allocator.h"
 #include "bench/rich_game.h"
 #include "bench/silent_seam.h"
+#include "bench/whole_game.h"
 
-#include "core/start_up.h"
 #include "core/turn_clock.h"
 
 #include <benchmark/benchmark.h>
 
-#include <optional>
+#include <cstdio>
 
 namespace {
-
-constexpr int turnsOfAWholeGame = 10000;
 
 void reportAllocations(benchmark::State& state, std::uint64_t before) {
     state.counters["allocs/iter"] =
@@ -74,32 +73,38 @@ void BM_AdvanceTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_AdvanceTurn);
 
-// Ten thousand turns from a fresh start, every question answered Yes. Until the story and
-// the building rules are in, this stands in for the whole game from start-up to victory.
-void BM_TenThousandTurnsFromStartUp(benchmark::State& state) {
-    SilentSeam seam(true, true);
-    std::int32_t lastTurn = 0;
+// The whole game, from start-up to victory: the whole-game test's route played through the
+// rules, every question answered Yes, about ten thousand turns. A game that does not end in
+// the victory has timed a wrong path: the run fails and the program ends with status 1.
+bool wholeGameFailed = false;
+
+void BM_WholeGame(benchmark::State& state) {
+    WholeGameSeam seam;
+    WholeGameResult result;
     const std::uint64_t before = allocationCount();
     for (auto _ : state) {
-        std::optional<Game> game;
-        game.emplace(seam);
-        seedFirstColony(*game);
-        beginGame(*game);
-        try {
-            tellOpeningStory(*game);
-            for (int turn = 0; turn < turnsOfAWholeGame; ++turn)
-                advanceTurn(*game);
-        } catch (const GameEnded&) {
-        }
-        lastTurn = game->state.turnNumber;
-        benchmark::DoNotOptimize(game->state);
+        result = playWholeGame(seam);
+        if (!result.won) break;
+        benchmark::DoNotOptimize(result);
+    }
+    if (!result.won) {
+        std::fprintf(stderr, "the whole game was not won: %s\n", result.failure.c_str());
+        wholeGameFailed = true;
+        state.SkipWithError("the whole game was not won");
+        return;
     }
     reportAllocations(state, before);
-    state.counters["turns"] = lastTurn;
-    state.counters["boxes/iter"] = benchmark::Counter(seam.boxes, benchmark::Counter::kAvgIterations);
+    state.counters["turns"] = result.turn;
+    state.counters["boxes"] = seam.boxes;
 }
-BENCHMARK(BM_TenThousandTurnsFromStartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return wholeGameFailed ? 1 : 0;
+}

@@ -9,6 +9,7 @@
 #include "bench/rich_game.h"
 #include "bench/silent_seam.h"
 
+#include "colonies/colony_window.h"
 #include "core/main_window.h"
 #include "core/watch_window.h"
 
@@ -73,6 +74,14 @@ private:
     std::vector<double> micros_;
 };
 
+// One press and the repaint it asks for: Qt posts the repaint, the event loop would deliver
+// it next. Kept out of line so that a profile can take exactly the presses:
+// valgrind --tool=callgrind --toggle-collect='*pressOnce*' bench_watch_window ...
+[[gnu::noinline]] void pressOnce(QPushButton* button) {
+    button->click();
+    QCoreApplication::sendPostedEvents();
+}
+
 // Presses a button again and again, each press with the repaint it asks for, and reports
 // the times, the paints of one watched label and the allocations per press.
 template <class BeforeEach>
@@ -83,9 +92,7 @@ void measurePresses(benchmark::State& state, QPushButton* button, QLabel* watche
     for (auto _ : state) {
         beforeEach();
         const auto start = std::chrono::steady_clock::now();
-        button->click();
-        // The label's repaint: Qt posts it, the event loop would deliver it next.
-        QCoreApplication::sendPostedEvents();
+        pressOnce(button);
         times.add(std::chrono::steady_clock::now() - start);
     }
     state.counters["paints/press"] = benchmark::Counter(paints.paints, benchmark::Counter::kAvgIterations);
@@ -113,29 +120,67 @@ void BM_StepButton(benchmark::State& state) {
 }
 BENCHMARK(BM_StepButton)->ArgName("rich")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// ">" on the rich game when every colony's update falls due, the current one included: the
+// colony window rewrites its sixteen labels besides the turn display. One turn in ten is
+// such a turn. The current colony's stocks swing between two levels from press to press
+// (near the caps, where production stops, and well below them, where it runs), so that
+// every stock and surplus label changes and is painted again.
+void BM_StepButtonUpdateTurn(benchmark::State& state) {
+    SilentSeam seam;
+    MainWindow window(&seam);
+    window.show();
+    window.startUp();
+    settle(window);
+    Game& game = window.game();
+    makeRich(game);
+    const KeepRich keeper(game);
+    Colony& shown = *colonyByKey(game.state, game.state.currentColony);
+    bool high = false;
+    measurePresses(state, window.Form2->Command6, window.Form3->Label7, [&] {
+        keeper.restore(game);
+        for (Colony& colony : game.state.colonies)
+            colony.updateCountdown = 1;
+        high = !high;
+        const std::int16_t stock = high ? 31900 : 20000;
+        shown.ore = shown.power = shown.lifeSupport = stock;
+        // Room to grow near the caps, ten too many below them.
+        shown.humans = high ? 4990 : 5010;
+        shown.shuttles = stock;
+    });
+}
+BENCHMARK(BM_StepButtonUpdateTurn)->Unit(benchmark::kMicrosecond);
+
 void BM_FiveStepsButton(benchmark::State& state) {
     pressRepeatedly(state, &WatchWindow::Command8);
 }
 BENCHMARK(BM_FiveStepsButton)->ArgName("rich")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Qt's floor for the same press: a bare window with one button that writes the next number
-// into one label sized to its text, the least a turn display can cost.
-void BM_FloorButtonWritesLabel(benchmark::State& state) {
+// into labels sized to their text, the least a turn display can cost. With one label it is
+// the floor of a countdown turn; with eleven (the turn display, and the five stocks and five
+// surpluses an update turn changes in the colony window) that of an update turn.
+void BM_FloorButtonWritesLabels(benchmark::State& state) {
     QWidget window;
-    window.resize(149, 289);
+    window.resize(640, 461);
     auto* button = new QPushButton(QStringLiteral(">"), &window);
-    auto* label = new QLabel(QStringLiteral("0"), &window);
-    label->move(83, 262);
+    std::vector<QLabel*> labels;
+    for (int i = 0; i < state.range(0); ++i) {
+        labels.push_back(new QLabel(QStringLiteral("0 Surplus"), &window));
+        labels.back()->move(20 + 200 * (i % 3), 40 + 30 * (i / 3));
+    }
     int turn = 0;
-    QObject::connect(button, &QPushButton::clicked, label, [&] {
-        label->setText(QString::number(++turn));
-        label->adjustSize();
+    QObject::connect(button, &QPushButton::clicked, &window, [&] {
+        ++turn;
+        for (QLabel* label : labels) {
+            label->setText(QString::number(turn) + QStringLiteral(" Surplus"));
+            label->adjustSize();
+        }
     });
     window.show();
     settle(window);
-    measurePresses(state, button, label, [] {});
+    measurePresses(state, button, labels.front(), [] {});
 }
-BENCHMARK(BM_FloorButtonWritesLabel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorButtonWritesLabels)->ArgName("labels")->Arg(1)->Arg(11)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -49,18 +49,20 @@ void payUpkeep(Colony& colony, int count) {
     colony.lifeSupport = narrow(colony.lifeSupport - upkeep);
 }
 
+constexpr std::size_t firstColonyIndex = *colonyIndexByKey(firstColonyKey);
+
 // The first colony's mines keep digging at exactly 32000; everything else stops there.
-bool capReached(std::string_view key, BuildingKind kind, std::int16_t stock) {
-    if (kind == BuildingKind::Mine && key == firstColonyKey) return stock > productionCap;
+bool capReached(std::size_t colonyIndex, BuildingKind kind, std::int16_t stock) {
+    if (kind == BuildingKind::Mine && colonyIndex == firstColonyIndex) return stock > productionCap;
     return stock >= productionCap;
 }
 
-void runProducers(Colony& colony, std::string_view key, ColonyUpdateReport& report) {
+void runProducers(Colony& colony, std::size_t colonyIndex, ColonyUpdateReport& report) {
     for (const Producer& producer : producers) {
         const int count = buildingCount(colony, producer.kind);
         const bool online = isOnline(colony, count);
         report.online[kindIndex(producer.kind)] = online;
-        if (!online || capReached(key, producer.kind, colony.*producer.stock)) continue;
+        if (!online || capReached(colonyIndex, producer.kind, colony.*producer.stock)) continue;
         colony.*producer.stock = narrow(colony.*producer.stock + productionPerBuilding * count);
         payUpkeep(colony, count);
     }
@@ -113,19 +115,22 @@ void runRecCenters(Colony& colony, ColonyUpdateReport& report) {
 } // namespace
 
 void updateColony(Game& game, std::string_view key, bool force) {
-    Colony* colony = colonyByKey(game.state, key);
-    if (colony == nullptr) return;
-    const Colony noted = *colony;
-    if (!force && !updateFallsDue(*colony)) return;
+    if (const auto index = colonyIndexByKey(key)) updateColony(game, *index, force);
+}
+
+void updateColony(Game& game, std::size_t colonyIndex, bool force) {
+    Colony& colony = game.state.colonies[colonyIndex];
+    const Colony noted = colony;
+    if (!force && !updateFallsDue(colony)) return;
 
     ColonyUpdateReport report;
-    runProducers(*colony, key, report);
-    updatePopulation(*colony);
-    runFactories(*colony, report);
-    runLabs(*colony, game.state.sciencePoints, report);
-    runRecCenters(*colony, report);
+    runProducers(colony, colonyIndex, report);
+    updatePopulation(colony);
+    runFactories(colony, report);
+    runLabs(colony, game.state.sciencePoints, report);
+    runRecCenters(colony, report);
     for (const StockLabel& row : stockLabels)
-        report.*row.surplus = colony->*row.stock - noted.*row.stock;
+        report.*row.surplus = colony.*row.stock - noted.*row.stock;
 
-    if (game.state.currentColony == key) game.ui.colonyUpdated(report);
+    if (game.state.currentColony == colonyTable[colonyIndex].key) game.ui.colonyUpdated(report);
 }

@@ -59,3 +59,6 @@ inline std::string surplusLabelText(const StockLabel& row, const ColonyUpdateRep
 // it runs at once and leaves the countdown alone. Refreshes the colony window through the
 // seam when the colony is the current one.
 void updateColony(Game& game, std::string_view key, bool force);
+// The same for the colony at this place of the colony table (GameState::colonies), for the
+// turn update, which visits every colony on every turn and has no need to look keys up.
+void updateColony(Game& game, std::size_t colonyIndex, bool force);

@@ -81,17 +81,50 @@ inline constexpr std::array<ColonySite, colonyCount> colonyTable{{
 
 inline constexpr std::string_view firstColonyKey = "Themis_1";
 
-// Exact, case-sensitive look-ups in the colony table.
-std::optional<std::size_t> colonyIndexByKey(std::string_view key);
-std::optional<std::size_t> colonyIndexByShownName(std::string_view shownName);
+// Exact, case-sensitive look-ups in the colony table. The compiler can answer them for a
+// key written in the code, so a rule that names its colony pays nothing for the look-up.
+constexpr std::optional<std::size_t> colonyIndexByKey(std::string_view key) {
+    for (std::size_t i = 0; i < colonyTable.size(); ++i)
+        if (colonyTable[i].key == key) return i;
+    return std::nullopt;
+}
+constexpr std::optional<std::size_t> colonyIndexByShownName(std::string_view shownName) {
+    for (std::size_t i = 0; i < colonyTable.size(); ++i)
+        if (colonyTable[i].shownName == shownName) return i;
+    return std::nullopt;
+}
 
 // The record for a key of the colony table; nullptr for any other text.
 Colony* colonyByKey(GameState& state, std::string_view key);
 const Colony* colonyByKey(const GameState& state, std::string_view key);
 
 // Index of a hemisphere flag: planet x 4 + hemisphere, planets counted Themis 0, Thea 1,
-// Artemis 2, Crius 3, Phoebe 4. Coeus has no hemispheres and no index.
-std::optional<std::size_t> hemisphereIndex(Planet planet, Hemisphere hemisphere);
+// Artemis 2, Crius 3, Phoebe 4. Coeus has no hemispheres and no index. The mission passes ask
+// this for every hemisphere on every turn, so it is worked out where it is asked.
+constexpr std::optional<std::size_t> hemisphereIndex(Planet planet, Hemisphere hemisphere) {
+    // Phoebe follows Crius in the flag tables; Coeus sits between them in the planet order.
+    std::size_t row = 0;
+    switch (planet) {
+    case Planet::Themis:
+        row = 0;
+        break;
+    case Planet::Thea:
+        row = 1;
+        break;
+    case Planet::Artemis:
+        row = 2;
+        break;
+    case Planet::Crius:
+        row = 3;
+        break;
+    case Planet::Phoebe:
+        row = 4;
+        break;
+    case Planet::Coeus:
+        return std::nullopt;
+    }
+    return row * hemisphereCount + static_cast<std::size_t>(hemisphere);
+}
 
 inline constexpr std::size_t planetIndex(Planet planet) {
     return static_cast<std::size_t>(planet);

@@ -162,6 +162,7 @@ void MainWindow::adopt(GameWindow* window) {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint;
     QMdiSubWindow* sub = area_->addSubWindow(window, flags);
+    window->keepFixedSize();
     sub->setAttribute(Qt::WA_DeleteOnClose, spec.close == CloseMeans::Destroy);
     sub->setWindowIcon(windowIcon());
     keepKeyboardOnShownWindows(sub);

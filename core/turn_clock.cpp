@@ -54,8 +54,8 @@ void runTurnUpdate(Game& game) {
     checkInventions(game);
     checkExplorations(game);
     checkProbes(game);
-    for (std::string_view key : colonyUpdateOrder)
-        updateColony(game, key, false);
+    for (std::size_t colony : colonyUpdateIndices)
+        updateColony(game, colony, false);
 }
 
 std::string turnText(std::int32_t turnNumber) {

@@ -27,6 +27,15 @@ inline constexpr std::array<std::string_view, colonyCount> colonyUpdateOrder{
     "Artemis_1", "Thea_1",   "Thea_2",     "Themis_1",    "Themis_2",  "Phoebe_1",  "Phoebe_2",
     "Crius_1",   "SSThea_1", "SSThemis_1", "SSArtemis_1", "SSCrius_1", "SSCoeus_1", "SSPhoebe_1"};
 
+// The same order as places in the colony table, worked out once by the compiler: the turn
+// update runs on every turn and need not look the keys up each time.
+inline constexpr std::array<std::size_t, colonyCount> colonyUpdateIndices = [] {
+    std::array<std::size_t, colonyCount> indices{};
+    for (std::size_t i = 0; i < colonyCount; ++i)
+        indices[i] = *colonyIndexByKey(colonyUpdateOrder[i]);
+    return indices;
+}();
+
 // A speed button: sets the interval and applies it to the clock.
 void setSpeed(Game& game, const Speed& speed);
 

@@ -9,6 +9,18 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+namespace {
+
+class DropLayoutRequests : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::LayoutRequest; }
+};
+
+} // namespace
+
 GameWindow::GameWindow(const WindowSpec& spec, WindowHost& host, QWidget* parent)
     : QWidget(parent), spec_(spec), host_(host) {
     setObjectName(QString::fromLatin1(spec.name));
@@ -40,6 +52,11 @@ void GameWindow::stretchFrame() {
         frame->setGeometry(rect());
         frame->lower();
     }
+}
+
+void GameWindow::keepFixedSize() {
+    // The filter installed last is asked first: after the sub-window's own.
+    installEventFilter(new DropLayoutRequests(this));
 }
 
 bool GameWindow::onBackground(QMouseEvent* event) const {

@@ -48,6 +48,12 @@ public:
     // Stretches the window's Shape99 over the whole client area.
     void stretchFrame();
 
+    // Called once the window sits in its sub-window: from then on, requests to lay the window
+    // out again are dropped before the sub-window sees them. A game window has a fixed size
+    // and no layout, so they can change nothing; but every new caption of an auto-size label
+    // posts one, and the sub-window answers each by working out its title's elision again.
+    void keepFixedSize();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QSize>
 
+// The kind's picture as the XPM text it is kept in.
+const char* const* buildingPictureXpm(BuildingKind kind);
 // The kind's picture at its own 70 x 70 pixels.
 QImage buildingPicture(BuildingKind kind);
 

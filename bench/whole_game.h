@@ -1,0 +1,52 @@
+#pragma once
+// One whole game through the rules alone, from start-up to victory: the route the whole-game
+// test plays through the real windows (tests/whole_game_route.h), each move done by the rule
+// its button calls, every question answered Yes, the turns run one by one as the clock runs
+// them. No Qt: the end of the game is the seam's end call, which throws here.
+
+#include "core/game_ui.h"
+
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Thrown by WholeGameSeam::endProgram; the player catches it. Never thrown through Qt.
+struct WholeGameEnded {};
+
+// The seam of a whole game: Yes to every question, no cost for a notice, and just enough
+// memory to tell a victory from any other end: the last box, and what the windows' lists
+// would offer (the colonies founded, Crius opened).
+class WholeGameSeam : public GameUi {
+public:
+    WholeGameSeam();
+
+    bool message(MessageKind kind, std::string_view text) override;
+    void beep() override { ++beeps; }
+    [[noreturn]] void endProgram() override { throw WholeGameEnded{}; }
+    void colonyFounded(std::string_view shownName) override;
+    void criusOpened() override { criusOpen = true; }
+
+    // Forgets the last game.
+    void clear();
+    // The last box was the victory's warning.
+    bool lastBoxIsVictory() const;
+
+    int boxes = 0;
+    int beeps = 0;
+    MessageKind lastKind = MessageKind::Report;
+    // Kept in a buffer reserved once, so a box costs no allocation.
+    std::string lastText;
+    std::bitset<colonyCount> founded;
+    bool criusOpen = false;
+};
+
+struct WholeGameResult {
+    bool won = false;
+    std::int32_t turn = 0;
+    // Empty when the game was won; otherwise what went wrong, and at which turn.
+    std::string failure;
+};
+
+// Plays one fresh game on this seam, from start-up to its end.
+WholeGameResult playWholeGame(WholeGameSeam& seam);
