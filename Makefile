@@ -1,7 +1,7 @@
 # The two quick-start commands: `make run` and `make test`. Both install what is missing first.
 PRESET ?= dev
 
-.PHONY: deps build run test asan format format-check package-check deb deb-check clean
+.PHONY: deps build run test asan monkey-long fuzz format format-check package-check deb deb-check clean
 
 deps:
 	@bash scripts/install-deps
@@ -18,6 +18,11 @@ test: build
 
 asan:
 	$(MAKE) test PRESET=asan
+
+# The long monkey run: a million random player actions through the real windows, twenty seeds
+# side by side. Not part of `make test`.
+monkey-long: build
+	ctest --preset long
 
 format:
 	git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format-14 -i

@@ -1,0 +1,295 @@
+// The fuzzer on the rules: its bytes become a fresh game played step by step through the
+// rules alone (no windows): Build New, Dismantle, the chooser, shuttle cargo with its amounts,
+// probes, explorations, the clock's turns (one, five, a run of them, and a jump ahead to the
+// story's turns), the speed buttons, the quit question, and the answer to every question
+// asked. After every step the same invariants as the monkey's are checked; the sanitizers
+// (address, undefined, and implicit integer truncation) catch a 16-bit wrap where it happens.
+//
+// The seam throws at the end of the game: nothing but the rules lies between it and the
+// harness, which catches it, checks that the end came after a box that ends the game, and
+// stops that input. Every input starts a new Game, so nothing carries over between inputs.
+
+#include "game_invariants.h"
+
+#include "colonies/build.h"
+#include "colonies/choose_colony.h"
+#include "colonies/dismantle.h"
+#include "core/turn_clock.h"
+#include "logistics/cargo.h"
+#include "logistics/missions.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct GameEnded {};
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
+    std::abort();
+}
+
+// The turns on which the story and the inventions look at the clock; a jump lands on the turn
+// before one, so that the next turn is the story's own.
+constexpr std::int32_t storyTurns[] = {20,   75,   100,  150,  200,  300,  500,  700,  800,
+                                       1500, 1600, 5000, 5070, 9000, 9100, 9200, 10000};
+
+constexpr std::string_view planetsToProbe[] = {"Artemis", "Coeus", "Phoebe", "Thea", "Themis"};
+constexpr std::string_view hemispheres[] = {"NE", "NW", "SE", "SW"};
+constexpr std::string_view crius = "Crius";
+
+// The seam: answers and clock ticks come from the bytes, as the player and the clock would
+// give them; it keeps what the windows would show, to hold the rules to it.
+class FuzzUi : public GameUi {
+public:
+    explicit FuzzUi(FuzzedDataProvider& bytes) : bytes_(bytes) {}
+
+    Game* game = nullptr;
+    // The harness's own count of the turns a step must start, and whether one of them runs.
+    int expectedTurns = 0;
+    int turnDepth = 0;
+    bool storyStruck = false;
+    bool ended = false;
+    std::vector<std::string> founded{std::string(colonyTable.front().shownName)};
+    std::vector<Planet> explorable;
+    bool criusOpen = false;
+
+    // One turn, as the clock, ">" or ">>" starts it.
+    void startTurn() {
+        ++expectedTurns;
+        ++turnDepth;
+        if (!advanceTurn(*game)) fail("a turn was refused with none in progress");
+        --turnDepth;
+    }
+
+    bool message(MessageKind kind, std::string_view text) override {
+        if (ended) fail("a box after the end");
+        storyStruck |= invariants::strikesStocks(text);
+        // The clock ticks behind an open box when it runs; the boxes of that turn come and go
+        // before this one is answered.
+        if (game->state.speedInterval != 0 && bytes_.remaining_bytes() > 0 && bytes_.ConsumeBool()) tick();
+        lastBox_ = std::string(text);
+        if (kind != MessageKind::Question) return false;
+        lastYes_ = bytes_.ConsumeBool();
+        return lastYes_;
+    }
+    void beep() override {
+        if (ended) fail("a beep after the end");
+    }
+    [[noreturn]] void endProgram() override {
+        if (ended) fail("the game ended twice");
+        if (!invariants::endingAfter(lastBox_, lastYes_)) fail("the game ended after \"" + lastBox_ + "\"");
+        ended = true;
+        throw GameEnded{};
+    }
+
+    void turnShown(std::int32_t) override {
+        if (ended) fail("a turn after the end");
+    }
+    void colonyFounded(std::string_view shownName) override {
+        if (std::find(founded.begin(), founded.end(), shownName) != founded.end())
+            fail("a second founding of " + std::string(shownName));
+        founded.emplace_back(shownName);
+    }
+    void planetExplorable(Planet planet) override {
+        if (std::find(explorable.begin(), explorable.end(), planet) != explorable.end())
+            fail("a planet offered for exploration twice");
+        explorable.push_back(planet);
+    }
+    void criusOpened() override {
+        if (criusOpen) fail("Crius opened twice");
+        criusOpen = true;
+    }
+    void inventionListed(std::string_view item) override {
+        if (std::find(inventions_.begin(), inventions_.end(), item) != inventions_.end())
+            fail("a second invention of " + std::string(item));
+        inventions_.emplace_back(item);
+    }
+
+private:
+    // A tick inside a box: inside a turn it must be skipped; otherwise it is a turn of its own.
+    void tick() {
+        if (turnDepth > 0) {
+            const std::int32_t before = game->state.turnNumber;
+            if (advanceTurn(*game) || game->state.turnNumber != before) fail("a turn started inside another");
+            return;
+        }
+        startTurn();
+    }
+
+    FuzzedDataProvider& bytes_;
+    std::string lastBox_;
+    bool lastYes_ = false;
+    std::vector<std::string> inventions_;
+};
+
+// A list entry as the windows offer it: one of the founded colonies, or nothing selected.
+std::string colonyChoice(FuzzedDataProvider& bytes, const FuzzUi& ui) {
+    const std::size_t pick = bytes.ConsumeIntegralInRange<std::size_t>(0, ui.founded.size());
+    return pick < ui.founded.size() ? ui.founded[pick] : std::string();
+}
+
+template <std::size_t N>
+std::string_view entryOf(FuzzedDataProvider& bytes, const std::string_view (&list)[N]) {
+    const std::size_t pick = bytes.ConsumeIntegralInRange<std::size_t>(0, N);
+    return pick < N ? list[pick] : std::string_view();
+}
+
+BuildingKind kindOf(FuzzedDataProvider& bytes) {
+    return static_cast<BuildingKind>(bytes.ConsumeIntegralInRange<int>(0, int(buildingKinds.size()) - 1));
+}
+
+enum class Step {
+    Build,
+    Dismantle,
+    Choose,
+    Cargo,
+    Probe,
+    Explore,
+    Turn,
+    FiveTurns,
+    RunTurns,
+    JumpAhead,
+    Speed,
+    Quit,
+    Contact,
+    Count
+};
+
+// One step of the player's. Returns the turn number the step's turns count from (a jump moves
+// it ahead first).
+std::int32_t play(Step step, FuzzedDataProvider& bytes, FuzzUi& ui, Game& game) {
+    std::int32_t from = game.state.turnNumber;
+    switch (step) {
+    case Step::Build:
+        buildNew(game, kindOf(bytes));
+        break;
+    case Step::Dismantle:
+        dismantle(game, kindOf(bytes));
+        break;
+    case Step::Choose:
+        chooseColony(game, colonyChoice(bytes, ui));
+        break;
+    case Step::Cargo: {
+        const std::string origin = colonyChoice(bytes, ui);
+        const std::string destination = colonyChoice(bytes, ui);
+        CargoAmounts amounts{};
+        for (int& amount : amounts)
+            amount = bytes.ConsumeIntegralInRange<int>(0, cargoBarMaximum);
+        launchCargo(game, origin, destination, amounts);
+        break;
+    }
+    case Step::Probe: {
+        // Crius joins the planets to probe only once the story has opened it.
+        std::string_view planet = entryOf(bytes, planetsToProbe);
+        if (ui.criusOpen && bytes.ConsumeBool()) planet = crius;
+        launchProbe(game, planet, colonyChoice(bytes, ui));
+        break;
+    }
+    case Step::Explore: {
+        const std::string_view hemisphere = entryOf(bytes, hemispheres);
+        // Only the options of probed planets are enabled, Crius's only once it is shown.
+        std::optional<Planet> option;
+        const std::size_t pick = bytes.ConsumeIntegralInRange<std::size_t>(0, ui.explorable.size());
+        if (pick < ui.explorable.size() && (ui.explorable[pick] != Planet::Crius || ui.criusOpen))
+            option = ui.explorable[pick];
+        launchExploration(game, hemisphere, option, colonyChoice(bytes, ui));
+        break;
+    }
+    case Step::Turn:
+        ui.startTurn();
+        break;
+    case Step::FiveTurns:
+        ui.expectedTurns += turnsPerFastForward;
+        ++ui.turnDepth;
+        advanceFiveTurns(game);
+        --ui.turnDepth;
+        break;
+    case Step::RunTurns:
+        for (int n = bytes.ConsumeIntegralInRange<int>(1, 64); n > 0; --n)
+            ui.startTurn();
+        break;
+    case Step::JumpAhead: {
+        // As if the game had been going on for longer: the clock stands before a story turn.
+        const std::int32_t target = bytes.PickValueInArray(storyTurns) - 1;
+        if (target > game.state.turnNumber) game.state.turnNumber = from = target;
+        ui.startTurn();
+        break;
+    }
+    case Step::Speed: {
+        const Speed* speeds[] = {&fastSpeed,    &medFastSpeed, &mediumSpeed,
+                                 &medSlowSpeed, &slowSpeed,    &pauseSpeed};
+        setSpeed(game, *bytes.PickValueInArray(speeds));
+        break;
+    }
+    case Step::Quit:
+        if (confirmQuit(game)) game.ui.endProgram();
+        break;
+    case Step::Contact:
+        showContactAddress(game);
+        break;
+    case Step::Count:
+        break;
+    }
+    return from;
+}
+
+// What the windows' lists would show must agree with the state.
+void checkLists(const FuzzUi& ui, const Game& game) {
+    const GameState& s = game.state;
+    for (std::size_t i = 0; i < colonyCount; ++i) {
+        const ColonySite& site = colonyTable[i];
+        const bool listed =
+            std::find(ui.founded.begin(), ui.founded.end(), site.shownName) != ui.founded.end();
+        if (site.spaceStation && listed != s.probed[planetIndex(site.planet)])
+            fail(std::string(site.shownName) + " listed and probed disagree");
+    }
+    const std::string current(colonyTable[*colonyIndexByKey(s.currentColony)].shownName);
+    if (std::find(ui.founded.begin(), ui.founded.end(), current) == ui.founded.end())
+        fail("the current colony was never founded");
+    if (!ui.criusOpen &&
+        (s.probed[planetIndex(Planet::Crius)] || s.probeUnderway[planetIndex(Planet::Crius)]))
+        fail("Crius probed before the story opened it");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider bytes(data, size);
+    FuzzUi ui(bytes);
+    Game game(ui);
+    ui.game = &game;
+    seedFirstColony(game);
+    beginGame(game);
+    if (const Faults faults = invariants::freshGameFaults(game); !faults.empty()) fail(faults.front());
+
+    try {
+        while (bytes.remaining_bytes() > 0) {
+            const auto step = static_cast<Step>(bytes.ConsumeIntegralInRange<int>(0, int(Step::Count) - 1));
+            const std::array<Colony, colonyCount> before = game.state.colonies;
+            ui.expectedTurns = 0;
+            ui.storyStruck = false;
+            const std::int32_t from = play(step, bytes, ui, game);
+            if (game.state.turnNumber != from + ui.expectedTurns)
+                fail("the turn went from " + std::to_string(from) + " to " +
+                     std::to_string(game.state.turnNumber) + " in a step that started " +
+                     std::to_string(ui.expectedTurns) + " turns");
+            for (const Faults& faults :
+                 {invariants::stateFaults(game),
+                  invariants::stockJumpFaults(before, game.state.colonies, ui.expectedTurns, ui.storyStruck)})
+                if (!faults.empty()) fail(faults.front());
+            checkLists(ui, game);
+        }
+    } catch (const GameEnded&) {
+        // The end is final: the turn that ended it holds no flag any longer, nothing else runs.
+        if (game.turnInProgress) fail("a turn is still held after the end");
+    }
+    return 0;
+}
