@@ -24,6 +24,17 @@ asan:
 monkey-long: build
 	ctest --preset long
 
+# The fuzzer on the rules, built with clang under the address, undefined and
+# integer-truncation sanitizers, run for FUZZ_SECONDS from the checked-in seed corpus. Any
+# finding fails, and its input is left in build/fuzz/ to replay: build/fuzz/fuzz/fuzz_rules FILE.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	mkdir -p build/fuzz/corpus
+	build/fuzz/fuzz/fuzz_rules -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		-artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
+
 format:
 	git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format-14 -i
 

@@ -18,8 +18,6 @@
 #include "logistics/cargo.h"
 #include "logistics/missions.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +28,23 @@
 namespace {
 
 struct GameEnded {};
+
+// The input read from both ends: the player's steps and their choices from the front, the
+// answers to questions and the clock's ticks behind the boxes from the back. Kept apart, a
+// change to one does not shift the other, and a seed can be written by hand (fuzz/seeds.py).
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : front_(data), back_(data + size) {}
+    bool empty() const { return front_ == back_; }
+    // A choice among n from the front; 0 once the input is used up.
+    std::size_t choose(std::size_t n) { return empty() ? 0 : *front_++ % n; }
+    // A yes or no from the back; No once the input is used up.
+    bool yes() { return !empty() && (*--back_ & 1) != 0; }
+
+private:
+    const std::uint8_t* front_;
+    const std::uint8_t* back_;
+};
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
@@ -44,12 +59,13 @@ constexpr std::int32_t storyTurns[] = {20,   75,   100,  150,  200,  300,  500, 
 constexpr std::string_view planetsToProbe[] = {"Artemis", "Coeus", "Phoebe", "Thea", "Themis"};
 constexpr std::string_view hemispheres[] = {"NE", "NW", "SE", "SW"};
 constexpr std::string_view crius = "Crius";
+constexpr std::size_t maxTurnsInARun = 64;
 
 // The seam: answers and clock ticks come from the bytes, as the player and the clock would
 // give them; it keeps what the windows would show, to hold the rules to it.
 class FuzzUi : public GameUi {
 public:
-    explicit FuzzUi(FuzzedDataProvider& bytes) : bytes_(bytes) {}
+    explicit FuzzUi(Bytes& bytes) : bytes_(bytes) {}
 
     Game* game = nullptr;
     // The harness's own count of the turns a step must start, and whether one of them runs.
@@ -60,6 +76,9 @@ public:
     std::vector<std::string> founded{std::string(colonyTable.front().shownName)};
     std::vector<Planet> explorable;
     bool criusOpen = false;
+    // QUENVARRA_FUZZ_SHOW=1: every box and the game at the end of the input, to follow a seed
+    // or a finding as it plays.
+    const bool show = std::getenv("QUENVARRA_FUZZ_SHOW") != nullptr;
 
     // One turn, as the clock, ">" or ">>" starts it.
     void startTurn() {
@@ -71,13 +90,16 @@ public:
 
     bool message(MessageKind kind, std::string_view text) override {
         if (ended) fail("a box after the end");
+        if (show)
+            std::fprintf(stderr, "turn %d box: %.70s\n", int(game->state.turnNumber),
+                         std::string(text).c_str());
         storyStruck |= invariants::strikesStocks(text);
         // The clock ticks behind an open box when it runs; the boxes of that turn come and go
         // before this one is answered.
-        if (game->state.speedInterval != 0 && bytes_.remaining_bytes() > 0 && bytes_.ConsumeBool()) tick();
+        if (game->state.speedInterval != 0 && bytes_.yes()) tick();
         lastBox_ = std::string(text);
         if (kind != MessageKind::Question) return false;
-        lastYes_ = bytes_.ConsumeBool();
+        lastYes_ = bytes_.yes();
         return lastYes_;
     }
     void beep() override {
@@ -124,26 +146,25 @@ private:
         startTurn();
     }
 
-    FuzzedDataProvider& bytes_;
+    Bytes& bytes_;
     std::string lastBox_;
     bool lastYes_ = false;
     std::vector<std::string> inventions_;
 };
 
 // A list entry as the windows offer it: one of the founded colonies, or nothing selected.
-std::string colonyChoice(FuzzedDataProvider& bytes, const FuzzUi& ui) {
-    const std::size_t pick = bytes.ConsumeIntegralInRange<std::size_t>(0, ui.founded.size());
+std::string colonyChoice(Bytes& bytes, const FuzzUi& ui) {
+    const std::size_t pick = bytes.choose(ui.founded.size() + 1);
     return pick < ui.founded.size() ? ui.founded[pick] : std::string();
 }
 
-template <std::size_t N>
-std::string_view entryOf(FuzzedDataProvider& bytes, const std::string_view (&list)[N]) {
-    const std::size_t pick = bytes.ConsumeIntegralInRange<std::size_t>(0, N);
+template <std::size_t N> std::string_view entryOf(Bytes& bytes, const std::string_view (&list)[N]) {
+    const std::size_t pick = bytes.choose(N + 1);
     return pick < N ? list[pick] : std::string_view();
 }
 
-BuildingKind kindOf(FuzzedDataProvider& bytes) {
-    return static_cast<BuildingKind>(bytes.ConsumeIntegralInRange<int>(0, int(buildingKinds.size()) - 1));
+BuildingKind kindOf(Bytes& bytes) {
+    return static_cast<BuildingKind>(bytes.choose(buildingKinds.size()));
 }
 
 enum class Step {
@@ -165,7 +186,7 @@ enum class Step {
 
 // One step of the player's. Returns the turn number the step's turns count from (a jump moves
 // it ahead first).
-std::int32_t play(Step step, FuzzedDataProvider& bytes, FuzzUi& ui, Game& game) {
+std::int32_t play(Step step, Bytes& bytes, FuzzUi& ui, Game& game) {
     std::int32_t from = game.state.turnNumber;
     switch (step) {
     case Step::Build:
@@ -182,14 +203,14 @@ std::int32_t play(Step step, FuzzedDataProvider& bytes, FuzzUi& ui, Game& game) 
         const std::string destination = colonyChoice(bytes, ui);
         CargoAmounts amounts{};
         for (int& amount : amounts)
-            amount = bytes.ConsumeIntegralInRange<int>(0, cargoBarMaximum);
+            amount = int(bytes.choose(cargoBarMaximum + 1));
         launchCargo(game, origin, destination, amounts);
         break;
     }
     case Step::Probe: {
         // Crius joins the planets to probe only once the story has opened it.
         std::string_view planet = entryOf(bytes, planetsToProbe);
-        if (ui.criusOpen && bytes.ConsumeBool()) planet = crius;
+        if (ui.criusOpen && bytes.choose(2) == 1) planet = crius;
         launchProbe(game, planet, colonyChoice(bytes, ui));
         break;
     }
@@ -197,7 +218,7 @@ std::int32_t play(Step step, FuzzedDataProvider& bytes, FuzzUi& ui, Game& game) 
         const std::string_view hemisphere = entryOf(bytes, hemispheres);
         // Only the options of probed planets are enabled, Crius's only once it is shown.
         std::optional<Planet> option;
-        const std::size_t pick = bytes.ConsumeIntegralInRange<std::size_t>(0, ui.explorable.size());
+        const std::size_t pick = bytes.choose(ui.explorable.size() + 1);
         if (pick < ui.explorable.size() && (ui.explorable[pick] != Planet::Crius || ui.criusOpen))
             option = ui.explorable[pick];
         launchExploration(game, hemisphere, option, colonyChoice(bytes, ui));
@@ -213,12 +234,12 @@ std::int32_t play(Step step, FuzzedDataProvider& bytes, FuzzUi& ui, Game& game) 
         --ui.turnDepth;
         break;
     case Step::RunTurns:
-        for (int n = bytes.ConsumeIntegralInRange<int>(1, 64); n > 0; --n)
+        for (std::size_t n = 1 + bytes.choose(maxTurnsInARun); n > 0; --n)
             ui.startTurn();
         break;
     case Step::JumpAhead: {
         // As if the game had been going on for longer: the clock stands before a story turn.
-        const std::int32_t target = bytes.PickValueInArray(storyTurns) - 1;
+        const std::int32_t target = storyTurns[bytes.choose(std::size(storyTurns))] - 1;
         if (target > game.state.turnNumber) game.state.turnNumber = from = target;
         ui.startTurn();
         break;
@@ -226,7 +247,7 @@ std::int32_t play(Step step, FuzzedDataProvider& bytes, FuzzUi& ui, Game& game) 
     case Step::Speed: {
         const Speed* speeds[] = {&fastSpeed,    &medFastSpeed, &mediumSpeed,
                                  &medSlowSpeed, &slowSpeed,    &pauseSpeed};
-        setSpeed(game, *bytes.PickValueInArray(speeds));
+        setSpeed(game, *speeds[bytes.choose(std::size(speeds))]);
         break;
     }
     case Step::Quit:
@@ -259,10 +280,24 @@ void checkLists(const FuzzUi& ui, const Game& game) {
         fail("Crius probed before the story opened it");
 }
 
+void showGame(const FuzzUi& ui, const Game& game) {
+    std::fprintf(stderr, "turn %d, %d science points, %s%s\n", int(game.state.turnNumber),
+                 int(game.state.sciencePoints), ui.ended ? "ended" : "playing",
+                 ui.criusOpen ? ", Crius open" : "");
+    for (const std::string& name : ui.founded) {
+        const Colony& c = game.state.colonies[*colonyIndexByShownName(name)];
+        std::fprintf(stderr,
+                     "  %-9s ore %d power %d life %d humans %d shuttles %d | mines %d plants %d houses %d "
+                     "labs %d factories %d rec %d\n",
+                     name.c_str(), c.ore, c.power, c.lifeSupport, c.humans, c.shuttles, c.mines,
+                     c.powerPlants, c.houses, c.labs, c.factories, c.recCenters);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FuzzedDataProvider bytes(data, size);
+    Bytes bytes(data, size);
     FuzzUi ui(bytes);
     Game game(ui);
     ui.game = &game;
@@ -271,8 +306,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const Faults faults = invariants::freshGameFaults(game); !faults.empty()) fail(faults.front());
 
     try {
-        while (bytes.remaining_bytes() > 0) {
-            const auto step = static_cast<Step>(bytes.ConsumeIntegralInRange<int>(0, int(Step::Count) - 1));
+        while (!bytes.empty()) {
+            const auto step = static_cast<Step>(bytes.choose(std::size_t(Step::Count)));
             const std::array<Colony, colonyCount> before = game.state.colonies;
             ui.expectedTurns = 0;
             ui.storyStruck = false;
@@ -291,5 +326,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The end is final: the turn that ended it holds no flag any longer, nothing else runs.
         if (game.turnInProgress) fail("a turn is still held after the end");
     }
+    if (ui.show) showGame(ui, game);
     return 0;
 }

@@ -22,7 +22,8 @@
 // Replaying. The dice are our own, the clock's real timer events are held back by an event
 // filter, and a tick happens only when the dice say so, as the timer's own event. So a seed
 // replays exactly: QUENVARRA_MONKEY_SEED=<seed> (and QUENVARRA_MONKEY_ACTIONS=<n> per seed),
-// or one game alone with `test_monkey --child <seed> <game> <actions>`.
+// or one game alone with `test_monkey --child <seed> <game> <actions>` (with
+// QUENVARRA_MONKEY_TRACE=1 it prints every action as it plays it).
 
 #include "game_invariants.h"
 #include "window_fixture.h"
@@ -46,6 +47,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimerEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -175,6 +177,8 @@ private:
     bool lastAnswerYes_ = false;
     bool storyStruck_ = false;
     bool faulted_ = false;
+    // QUENVARRA_MONKEY_TRACE=1 prints every action as it is played, to follow a replay.
+    const bool trace_ = qEnvironmentVariableIntValue("QUENVARRA_MONKEY_TRACE") != 0;
 
     // Turn accounting, by the monkey's own count: how many turns this action must start, and
     // whether a turn of ours is running now.
@@ -311,10 +315,15 @@ std::optional<QPoint> backgroundPoint(Dice& dice, QWidget* w) {
 }
 
 void Monkey::addKeyActions(std::vector<Action>& out, GameWindow* w) {
+    // Enter and Escape for the default and cancel buttons, Space for a focused button, and the
+    // keys that move about a list: arrows, pages, ends, and a letter that finds an entry.
     const std::pair<Qt::Key, const char*> keys[] = {
-        {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}, {Qt::Key_Escape, "Escape"},
-        {Qt::Key_Space, "Space"},   {Qt::Key_Up, "Up"},       {Qt::Key_Down, "Down"},
-        {Qt::Key_Tab, "Tab"},
+        {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"},
+        {Qt::Key_Escape, "Escape"}, {Qt::Key_Space, "Space"},
+        {Qt::Key_Up, "Up"},         {Qt::Key_Down, "Down"},
+        {Qt::Key_Tab, "Tab"},       {Qt::Key_PageDown, "PageDown"},
+        {Qt::Key_Home, "Home"},     {Qt::Key_End, "End"},
+        {Qt::Key_T, "T"},           {Qt::Key_S, "S"},
     };
     // Keys go where the keyboard is: the window's focused control, or the window itself.
     QWidget* target = w->focusWidget();
@@ -408,6 +417,15 @@ void Monkey::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, Game
                            const QPoint at(bar->width() / 2, dice_.below(bar->height()));
                            QTest::mouseClick(bar, Qt::LeftButton, {}, at);
                        }});
+        out.push_back(
+            {"turn the mouse wheel on " + bname, controlWeight / 2, [this, bar = QPointer<QScrollBar>(bar)] {
+                 if (bar.isNull()) return;
+                 const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+                 const int notches = dice_.below(7) - 3;
+                 QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                                   Qt::NoModifier, Qt::NoScrollPhase, false);
+                 QCoreApplication::sendEvent(bar, &wheel);
+             }});
     }
     // Any button of the mouse, pressed or released on the bare background.
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
@@ -433,12 +451,25 @@ void Monkey::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, Game
                                QTest::mouseRelease(picture.data(), Qt::RightButton);
                            }});
     addKeyActions(out, w);
-    // A title bar's close; the fixed windows have none.
-    if (!w->spec().fixed)
+    // A title bar's close, and the entries of its window menu (moving and sizing aside); the
+    // fixed windows have neither.
+    if (!w->spec().fixed) {
         out.push_back(
             {"close " + wname + " by its title bar", controlWeight / 2, [sub = QPointer<QMdiSubWindow>(sub)] {
                  if (!sub.isNull()) sub->close();
              }});
+        if (QMenu* menu = sub->systemMenu())
+            for (QAction* entry : menu->actions()) {
+                const QString caption = entry->text().remove('&');
+                if (entry->isSeparator() || !entry->isVisible() || !entry->isEnabled() || caption == "Move" ||
+                    caption == "Size")
+                    continue;
+                out.push_back({"window menu " + text(caption) + " of " + wname, controlWeight / 4,
+                               [entry = QPointer<QAction>(entry)] {
+                                   if (!entry.isNull()) entry->trigger();
+                               }});
+            }
+    }
 }
 
 std::vector<Monkey::Action> Monkey::candidates() {
@@ -655,6 +686,7 @@ int Monkey::play() {
         storyStruck_ = false;
         lastAction_ = actions[pick].name;
         log_.push_back(std::to_string(done_) + ": " + lastAction_);
+        if (trace_) say("action|" + log_.back());
         while (log_.size() > 40)
             log_.pop_front();
 
