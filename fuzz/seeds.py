@@ -148,12 +148,9 @@ def everywhere():
     return g
 
 
-def boom():
+def grow_themis(g):
     """Themis 1 grows its people and its producers round by round, every update run from the
-    chooser, until its stocks stand near 32000: production stops at its cap, and refunds and
-    cargo at the 16-bit limit are refused."""
-    g = Game()
-    g.pause()
+    chooser, until its stocks stand near 32000."""
     for _ in range(14):
         for kind in ["house", "mine", "plant"]:
             g.build(kind)
@@ -161,6 +158,14 @@ def boom():
             g.choose("Themis 1")
     for _ in range(300):
         g.choose("Themis 1")
+
+
+def boom():
+    """Themis 1 at the top of its stocks: production stops at its cap, and refunds and cargo
+    at the 16-bit limit are refused."""
+    g = Game()
+    g.pause()
+    grow_themis(g)
     # Refunds carry the stocks to the top, where the next are refused.
     for _ in range(16):
         for kind in ["mine", "plant", "house"]:
@@ -177,6 +182,69 @@ def boom():
     return g
 
 
+def victory(refused=None):
+    """The whole story to the end (or to the question the player refuses): a rich Themis 1 earns every invention before turn 800; four
+    labs at SSCoeus invent the decloaker; Crius opens at turn 1500, is probed and explored, the
+    rebels are answered and their plague cured; a space station with factories keeps stocks
+    and shuttles through the Akius attack, and Themis 1 is rebuilt to fifteen labs."""
+    g = Game()
+    g.pause()
+    grow_themis(g)
+    for _ in range(20):
+        g.build("lab")
+        g.build("factory")
+    for _ in range(20):
+        g.choose("Themis 1")
+    g.probe("Coeus")
+    g.probe("Themis")
+    g.run(33)
+    g.found("SSThemis", "SSCoeus")
+    g.explorable.append("Themis")
+    for _ in range(2):
+        g.cargo("Themis 1", "SSCoeus", [100, 100, 100, 100])
+    g.choose("SSCoeus")
+    for _ in range(4):
+        g.build("lab")
+    g.jump(800)
+    g.step("turn")
+    g.answer(refused != "decloaker")  # the decloaker
+    g.jump(1500)
+    g.answer(refused != "crius")  # Crius
+    g.step("probe", 0, 1, g.founded.index("Themis 1"))  # the last entry of the list: Crius
+    g.run(33)
+    g.found("SSCrius")
+    g.explorable.append("Crius")
+    g.explore("Crius", "NW")
+    g.run(50)
+    g.found("Crius 1")
+    g.answer(refused != "peace")  # the rebels' peace
+    g.answer(refused != "plague")  # their plague
+    g.cargo("Themis 1", "Crius 1", [100, 100, 100, 100])
+    g.choose("Crius 1")
+    g.build("lab")
+    g.build("lab")
+    g.jump(1600)
+    for _ in range(14):
+        g.cargo("Themis 1", "SSThemis", [100, 100, 100, 100])
+    g.choose("SSThemis")
+    for _ in range(10):
+        g.build("factory")
+    for _ in range(4):
+        g.choose("SSThemis")
+    g.jump(9000)
+    g.jump(9100)
+    g.jump(9200)
+    g.answer(refused != "cloak")  # cloaking the system
+    g.jump(10000)
+    for _ in range(6):
+        g.cargo("SSThemis", "Themis 1", [100, 100, 100, 100])
+    g.choose("Themis 1")
+    for _ in range(15):
+        g.build("lab")
+    g.step("turn")
+    return g
+
+
 SEEDS = {
     "thea-force-field-yes": thea(True),
     "thea-force-field-no": thea(False),
@@ -184,6 +252,8 @@ SEEDS = {
     "akius-cloak-no": akius(False),
     "everywhere": everywhere(),
     "boom": boom(),
+    "victory": victory(),
+    **{"refused-" + question: victory(question) for question in ["decloaker", "crius", "peace", "plague"]},
 }
 
 if __name__ == "__main__":
