@@ -184,34 +184,113 @@ enum class Step {
     Count
 };
 
+// When no turn ran inside a step, its rule explains every change: the colonies listed take the
+// records given, every other colony and (when given) the science points stay as they were.
+void explained(const std::array<Colony, colonyCount>& before, const Game& game,
+               std::optional<std::int32_t> points, const std::vector<std::pair<std::size_t, Colony>>& changes,
+               const char* what) {
+    std::array<Colony, colonyCount> expected = before;
+    for (const auto& [index, colony] : changes)
+        expected[index] = colony;
+    for (std::size_t i = 0; i < colonyCount; ++i)
+        if (!(game.state.colonies[i] == expected[i]))
+            fail(std::string(what) + " changed " + std::string(colonyTable[i].shownName) +
+                 " beyond its rule");
+    if (points && game.state.sciencePoints != *points)
+        fail(std::string(what) + " changed the science points");
+}
+
+// A launch takes at most one shuttle of the colony it leaves from, and nothing else.
+void shuttleAtMost(const std::array<Colony, colonyCount>& before, const Game& game, std::int32_t points,
+                   const std::string& colony, const char* what) {
+    std::vector<std::pair<std::size_t, Colony>> changes;
+    if (const auto at = colonyIndexByShownName(colony)) {
+        Colony origin = before[*at];
+        const int used = origin.shuttles - game.state.colonies[*at].shuttles;
+        if (used != 0 && used != 1) fail(std::string(what) + " took " + std::to_string(used) + " shuttles");
+        origin.shuttles = game.state.colonies[*at].shuttles;
+        changes.push_back({*at, origin});
+    }
+    explained(before, game, points, changes, what);
+}
+
 // One step of the player's. Returns the turn number the step's turns count from (a jump moves
 // it ahead first).
 std::int32_t play(Step step, Bytes& bytes, FuzzUi& ui, Game& game) {
     std::int32_t from = game.state.turnNumber;
+    const std::array<Colony, colonyCount> before = game.state.colonies;
+    const std::int32_t points = game.state.sciencePoints;
     switch (step) {
     case Step::Build:
-        buildNew(game, kindOf(bytes));
+    case Step::Dismantle: {
+        const BuildingKind kind = kindOf(bytes);
+        const int sign = step == Step::Build ? 1 : -1;
+        const std::size_t at = *colonyIndexByKey(game.state.currentColony);
+        const int countBefore = buildingCount(game.state.colonies[at], kind);
+        if (step == Step::Build)
+            buildNew(game, kind);
+        else
+            dismantle(game, kind);
+        // One building more for its price, or one fewer for its refund; or, refused, nothing.
+        Colony expected = before[at];
+        if (buildingCount(game.state.colonies[at], kind) != countBefore) {
+            buildingCount(expected, kind) = std::int16_t(countBefore + sign);
+            for (std::int16_t Colony::*stock :
+                 {&Colony::ore, &Colony::power, &Colony::lifeSupport, &Colony::humans})
+                expected.*stock = std::int16_t(expected.*stock - sign * buildingCost);
+        }
+        if (ui.expectedTurns == 0)
+            explained(before, game, points, {{at, expected}}, "Build New or Dismantle");
         break;
-    case Step::Dismantle:
-        dismantle(game, kindOf(bytes));
+    }
+    case Step::Choose: {
+        const std::string choice = colonyChoice(bytes, ui);
+        chooseColony(game, choice);
+        // Only the chosen colony changes, by one update outside its cycle.
+        if (ui.expectedTurns == 0 && !choice.empty()) {
+            const std::size_t at = *colonyIndexByShownName(choice);
+            Colony updated = game.state.colonies[at];
+            if (updated.updateCountdown != before[at].updateCountdown)
+                fail("a choice moved the update cycle");
+            explained(before, game, std::nullopt, {{at, updated}}, "a choice");
+        }
         break;
-    case Step::Choose:
-        chooseColony(game, colonyChoice(bytes, ui));
-        break;
+    }
     case Step::Cargo: {
         const std::string origin = colonyChoice(bytes, ui);
         const std::string destination = colonyChoice(bytes, ui);
         CargoAmounts amounts{};
         for (int& amount : amounts)
             amount = int(bytes.choose(cargoBarMaximum + 1));
-        launchCargo(game, origin, destination, amounts);
+        const bool went = launchCargo(game, origin, destination, amounts);
+        // One shuttle of the origin, and the cargo from one to the other; or, refused, nothing.
+        if (ui.expectedTurns == 0) {
+            std::vector<std::pair<std::size_t, Colony>> expected;
+            if (went) {
+                const std::size_t leaves = *colonyIndexByShownName(origin);
+                const std::size_t arrives = *colonyIndexByShownName(destination);
+                Colony o = before[leaves];
+                Colony d = before[arrives];
+                o.shuttles = std::int16_t(o.shuttles - 1);
+                std::int16_t Colony::*const stocks[] = {&Colony::ore, &Colony::power, &Colony::lifeSupport,
+                                                        &Colony::humans};
+                for (std::size_t r = 0; r < cargoResourceCount; ++r) {
+                    o.*stocks[r] = std::int16_t(int(o.*stocks[r]) - amounts[r]);
+                    d.*stocks[r] = std::int16_t(int(d.*stocks[r]) + amounts[r]);
+                }
+                expected = {{leaves, o}, {arrives, d}};
+            }
+            explained(before, game, points, expected, "a cargo");
+        }
         break;
     }
     case Step::Probe: {
         // Crius joins the planets to probe only once the story has opened it.
         std::string_view planet = entryOf(bytes, planetsToProbe);
         if (ui.criusOpen && bytes.choose(2) == 1) planet = crius;
-        launchProbe(game, planet, colonyChoice(bytes, ui));
+        const std::string colony = colonyChoice(bytes, ui);
+        launchProbe(game, planet, colony);
+        if (ui.expectedTurns == 0) shuttleAtMost(before, game, points, colony, "a probe");
         break;
     }
     case Step::Explore: {
@@ -221,7 +300,9 @@ std::int32_t play(Step step, Bytes& bytes, FuzzUi& ui, Game& game) {
         const std::size_t pick = bytes.choose(ui.explorable.size() + 1);
         if (pick < ui.explorable.size() && (ui.explorable[pick] != Planet::Crius || ui.criusOpen))
             option = ui.explorable[pick];
-        launchExploration(game, hemisphere, option, colonyChoice(bytes, ui));
+        const std::string colony = colonyChoice(bytes, ui);
+        launchExploration(game, hemisphere, option, colony);
+        if (ui.expectedTurns == 0) shuttleAtMost(before, game, points, colony, "an exploration");
         break;
     }
     case Step::Turn:
@@ -247,14 +328,20 @@ std::int32_t play(Step step, Bytes& bytes, FuzzUi& ui, Game& game) {
     case Step::Speed: {
         const Speed* speeds[] = {&fastSpeed,    &medFastSpeed, &mediumSpeed,
                                  &medSlowSpeed, &slowSpeed,    &pauseSpeed};
-        setSpeed(game, *speeds[bytes.choose(std::size(speeds))]);
+        const Speed& speed = *speeds[bytes.choose(std::size(speeds))];
+        setSpeed(game, speed);
+        if (game.state.speedInterval != speed.interval) fail("a speed button set another interval");
+        explained(before, game, points, {}, "a speed button");
         break;
     }
+    // A No to the quit question and the contact report change nothing.
     case Step::Quit:
         if (confirmQuit(game)) game.ui.endProgram();
+        if (ui.expectedTurns == 0) explained(before, game, points, {}, "a No to the quit question");
         break;
     case Step::Contact:
         showContactAddress(game);
+        if (ui.expectedTurns == 0) explained(before, game, points, {}, "the contact report");
         break;
     case Step::Count:
         break;

@@ -156,6 +156,9 @@ private:
     void clickButton(QPushButton* button);
 
     void checkAfterAction();
+    std::set<std::size_t> touchable(const std::string& colonyBefore, std::set<std::size_t> also);
+    void checkOnlyTouched(const std::array<Colony, colonyCount>& before,
+                          const std::set<std::size_t>& touchable);
     void checkPromisedLabels(const std::string& colonyBefore, const Colony& recordBefore);
     void checkFresh();
     void checkWindows();
@@ -644,6 +647,25 @@ void Monkey::checkPromisedLabels(const std::string& colonyBefore, const Colony& 
     }
 }
 
+// The colonies an action may change when no turn runs in it: the current one (before and
+// after a choice) and the colonies chosen in the vehicles and explore windows' lists.
+std::set<std::size_t> Monkey::touchable(const std::string& colonyBefore, std::set<std::size_t> also) {
+    also.insert(*colonyIndexByKey(colonyBefore));
+    also.insert(*colonyIndexByKey(state().currentColony));
+    for (const QListWidget* list :
+         {window_->Form6->List1, window_->Form6->List2, window_->Form4->List4, window_->Form4->List3})
+        for (const QListWidgetItem* item : list->selectedItems())
+            if (const auto index = colonyIndexByShownName(item->text().toStdString())) also.insert(*index);
+    return also;
+}
+
+void Monkey::checkOnlyTouched(const std::array<Colony, colonyCount>& before,
+                              const std::set<std::size_t>& touchable) {
+    for (std::size_t i = 0; i < colonyCount; ++i)
+        if (!touchable.contains(i) && !(state().colonies[i] == before[i]))
+            fault(invariants::colonyName(i) + " changed in an action that did not touch it");
+}
+
 void Monkey::checkAfterAction() {
     for (const std::string& f : invariants::stateFaults(game()))
         fault(f);
@@ -681,6 +703,7 @@ int Monkey::play() {
         const std::int32_t turnBefore = state().turnNumber;
         const std::string colonyBefore = state().currentColony;
         const Colony recordBefore = current();
+        const std::set<std::size_t> touchableBefore = touchable(colonyBefore, {});
         const std::array<Colony, colonyCount> stocksBefore = state().colonies;
         expectedTurns_ = 0;
         storyStruck_ = false;
@@ -703,7 +726,10 @@ int Monkey::play() {
         for (const std::string& f :
              invariants::stockJumpFaults(stocksBefore, state().colonies, expectedTurns_, storyStruck_))
             fault(f);
-        if (expectedTurns_ == 0) checkPromisedLabels(colonyBefore, recordBefore);
+        if (expectedTurns_ == 0) {
+            checkPromisedLabels(colonyBefore, recordBefore);
+            checkOnlyTouched(stocksBefore, touchable(colonyBefore, touchableBefore));
+        }
         checkAfterAction();
         if (faulted_) return 1;
     }
