@@ -541,6 +541,14 @@ void Monkey::checkClock() {
     if (timer_->isActive() != (interval != 0) || (interval != 0 && timer_->interval() != interval))
         fault("the clock runs at " + std::to_string(timer_->isActive() ? timer_->interval() : 0) +
               " ms, not " + std::to_string(interval));
+    // The speed shown is the speed set.
+    for (const Speed* speed :
+         {&fastSpeed, &medFastSpeed, &mediumSpeed, &medSlowSpeed, &slowSpeed, &pauseSpeed})
+        if (speed->interval == interval &&
+            window_->Form2->Label3->text() !=
+                QString::fromUtf8(speed->caption.data(), qsizetype(speed->caption.size())))
+            fault("the watch window shows \"" + text(window_->Form2->Label3->text()) + "\" at " +
+                  std::to_string(interval) + " ms");
     const std::int32_t turn = state().turnNumber;
     const QString shown = turn == 0 ? QString("0") : QString::fromStdString(turnText(turn));
     if (window_->Form2->Label2->text() != shown)
@@ -756,6 +764,10 @@ GameRun runGame(quint64 seed, int game, int actions) {
     child.start(QCoreApplication::applicationFilePath(),
                 {"--child", QString::number(seed), QString::number(game), QString::number(actions)});
     GameRun run;
+    if (!child.waitForStarted(-1)) {
+        run.problem = "the game could not start: " + text(child.errorString());
+        return run;
+    }
     if (!child.waitForFinished(-1)) {
         run.problem = "the game did not finish";
         return run;
