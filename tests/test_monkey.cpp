@@ -714,6 +714,7 @@ int Monkey::play() {
         const std::set<std::size_t> touchableBefore = touchable(colonyBefore, {});
         const std::array<Colony, colonyCount> stocksBefore = state().colonies;
         expectedTurns_ = 0;
+        turnsShown_ = 0;
         storyStruck_ = false;
         lastAction_ = actions[pick].name;
         log_.push_back(std::to_string(done_) + ": " + lastAction_);
@@ -730,6 +731,9 @@ int Monkey::play() {
         if (state().turnNumber != turnBefore + expectedTurns_)
             fault("the turn went from " + std::to_string(turnBefore) + " to " +
                   std::to_string(state().turnNumber) + " in an action that started " +
+                  std::to_string(expectedTurns_) + " turns");
+        if (turnsShown_ != expectedTurns_)
+            fault("the turn display was written " + std::to_string(turnsShown_) + " times in " +
                   std::to_string(expectedTurns_) + " turns");
         for (const std::string& f :
              invariants::stockJumpFaults(stocksBefore, state().colonies, expectedTurns_, storyStruck_))
