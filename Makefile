@@ -5,7 +5,7 @@ STARTUP_RUNS ?= 15
 IDLE_MEDIUM_SECONDS ?= 20
 IDLE_FAST_SECONDS ?= 5
 
-.PHONY: deps build run test asan bench format format-check package-check deb deb-check clean
+.PHONY: deps build run test asan bench monkey-long fuzz format format-check package-check deb deb-check clean
 
 deps:
 	@bash scripts/install-deps
@@ -30,6 +30,22 @@ bench: deps
 	cmake --build --preset bench
 	BENCH_REPETITIONS=$(BENCH_REPETITIONS) STARTUP_RUNS=$(STARTUP_RUNS) \
 	IDLE_MEDIUM_SECONDS=$(IDLE_MEDIUM_SECONDS) IDLE_FAST_SECONDS=$(IDLE_FAST_SECONDS) bash bench/run-all
+
+# The long monkey run: a million random player actions through the real windows, twenty seeds
+# side by side. Not part of `make test`.
+monkey-long: build
+	ctest --preset long
+
+# The fuzzer on the rules, built with clang under the address, undefined and
+# integer-truncation sanitizers, run for FUZZ_SECONDS from the checked-in seed corpus. Any
+# finding fails, and its input is left in build/fuzz/ to replay: build/fuzz/fuzz/fuzz_rules FILE.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	mkdir -p build/fuzz/corpus
+	build/fuzz/fuzz/fuzz_rules -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		-artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
 
 format:
 	git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format-14 -i

@@ -1,0 +1,418 @@
+// The fuzzer on the rules: its bytes become a fresh game played step by step through the
+// rules alone (no windows): Build New, Dismantle, the chooser, shuttle cargo with its amounts,
+// probes, explorations, the clock's turns (one, five, a run of them, and a jump ahead to the
+// story's turns), the speed buttons, the quit question, and the answer to every question
+// asked. After every step the same invariants as the monkey's are checked; the sanitizers
+// (address, undefined, and implicit integer truncation) catch a 16-bit wrap where it happens.
+//
+// The seam throws at the end of the game: nothing but the rules lies between it and the
+// harness, which catches it, checks that the end came after a box that ends the game, and
+// stops that input. Every input starts a new Game, so nothing carries over between inputs.
+
+#include "game_invariants.h"
+
+#include "colonies/build.h"
+#include "colonies/choose_colony.h"
+#include "colonies/dismantle.h"
+#include "core/turn_clock.h"
+#include "logistics/cargo.h"
+#include "logistics/missions.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct GameEnded {};
+
+// The input read from both ends: the player's steps and their choices from the front, the
+// answers to questions and the clock's ticks behind the boxes from the back. Kept apart, a
+// change to one does not shift the other, and a seed can be written by hand (fuzz/seeds.py).
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : front_(data), back_(data + size) {}
+    bool empty() const { return front_ == back_; }
+    // A choice among n from the front; 0 once the input is used up.
+    std::size_t choose(std::size_t n) { return empty() ? 0 : *front_++ % n; }
+    // A yes or no from the back; No once the input is used up.
+    bool yes() { return !empty() && (*--back_ & 1) != 0; }
+
+private:
+    const std::uint8_t* front_;
+    const std::uint8_t* back_;
+};
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
+    std::abort();
+}
+
+// The turns on which the story and the inventions look at the clock; a jump lands on the turn
+// before one, so that the next turn is the story's own.
+constexpr std::int32_t storyTurns[] = {20,   75,   100,  150,  200,  300,  500,  700,  800,
+                                       1500, 1600, 5000, 5070, 9000, 9100, 9200, 10000};
+
+constexpr std::string_view planetsToProbe[] = {"Artemis", "Coeus", "Phoebe", "Thea", "Themis"};
+constexpr std::string_view hemispheres[] = {"NE", "NW", "SE", "SW"};
+constexpr std::string_view crius = "Crius";
+constexpr std::size_t maxTurnsInARun = 64;
+
+// The seam: answers and clock ticks come from the bytes, as the player and the clock would
+// give them; it keeps what the windows would show, to hold the rules to it.
+class FuzzUi : public GameUi {
+public:
+    explicit FuzzUi(Bytes& bytes) : bytes_(bytes) {}
+
+    Game* game = nullptr;
+    // The harness's own count of the turns a step must start, and whether one of them runs.
+    int expectedTurns = 0;
+    int turnDepth = 0;
+    bool storyStruck = false;
+    bool ended = false;
+    std::vector<std::string> founded{std::string(colonyTable.front().shownName)};
+    std::vector<Planet> explorable;
+    bool criusOpen = false;
+    // QUENVARRA_FUZZ_SHOW=1: every box and the game at the end of the input, to follow a seed
+    // or a finding as it plays.
+    const bool show = std::getenv("QUENVARRA_FUZZ_SHOW") != nullptr;
+
+    // One turn, as the clock, ">" or ">>" starts it.
+    void startTurn() {
+        ++expectedTurns;
+        ++turnDepth;
+        if (!advanceTurn(*game)) fail("a turn was refused with none in progress");
+        --turnDepth;
+    }
+
+    bool message(MessageKind kind, std::string_view text) override {
+        if (ended) fail("a box after the end");
+        if (show)
+            std::fprintf(stderr, "turn %d box: %.70s\n", int(game->state.turnNumber),
+                         std::string(text).c_str());
+        storyStruck |= invariants::strikesStocks(text);
+        // The clock ticks behind an open box when it runs; the boxes of that turn come and go
+        // before this one is answered.
+        if (game->state.speedInterval != 0 && bytes_.yes()) tick();
+        lastBox_ = std::string(text);
+        if (kind != MessageKind::Question) return false;
+        lastYes_ = bytes_.yes();
+        return lastYes_;
+    }
+    void beep() override {
+        if (ended) fail("a beep after the end");
+    }
+    [[noreturn]] void endProgram() override {
+        if (ended) fail("the game ended twice");
+        if (!invariants::endingAfter(lastBox_, lastYes_)) fail("the game ended after \"" + lastBox_ + "\"");
+        ended = true;
+        throw GameEnded{};
+    }
+
+    void turnShown(std::int32_t) override {
+        if (ended) fail("a turn after the end");
+    }
+    void colonyFounded(std::string_view shownName) override {
+        if (std::find(founded.begin(), founded.end(), shownName) != founded.end())
+            fail("a second founding of " + std::string(shownName));
+        founded.emplace_back(shownName);
+    }
+    void planetExplorable(Planet planet) override {
+        if (std::find(explorable.begin(), explorable.end(), planet) != explorable.end())
+            fail("a planet offered for exploration twice");
+        explorable.push_back(planet);
+    }
+    void criusOpened() override {
+        if (criusOpen) fail("Crius opened twice");
+        criusOpen = true;
+    }
+    void inventionListed(std::string_view item) override {
+        if (std::find(inventions_.begin(), inventions_.end(), item) != inventions_.end())
+            fail("a second invention of " + std::string(item));
+        inventions_.emplace_back(item);
+    }
+
+private:
+    // A tick inside a box: inside a turn it must be skipped; otherwise it is a turn of its own.
+    void tick() {
+        if (turnDepth > 0) {
+            const std::int32_t before = game->state.turnNumber;
+            if (advanceTurn(*game) || game->state.turnNumber != before) fail("a turn started inside another");
+            return;
+        }
+        startTurn();
+    }
+
+    Bytes& bytes_;
+    std::string lastBox_;
+    bool lastYes_ = false;
+    std::vector<std::string> inventions_;
+};
+
+// A list entry as the windows offer it: one of the founded colonies, or nothing selected.
+std::string colonyChoice(Bytes& bytes, const FuzzUi& ui) {
+    const std::size_t pick = bytes.choose(ui.founded.size() + 1);
+    return pick < ui.founded.size() ? ui.founded[pick] : std::string();
+}
+
+template <std::size_t N> std::string_view entryOf(Bytes& bytes, const std::string_view (&list)[N]) {
+    const std::size_t pick = bytes.choose(N + 1);
+    return pick < N ? list[pick] : std::string_view();
+}
+
+BuildingKind kindOf(Bytes& bytes) {
+    return static_cast<BuildingKind>(bytes.choose(buildingKinds.size()));
+}
+
+enum class Step {
+    Build,
+    Dismantle,
+    Choose,
+    Cargo,
+    Probe,
+    Explore,
+    Turn,
+    FiveTurns,
+    RunTurns,
+    JumpAhead,
+    Speed,
+    Quit,
+    Contact,
+    Count
+};
+
+// When no turn ran inside a step, its rule explains every change: the colonies listed take the
+// records given, every other colony and (when given) the science points stay as they were.
+void explained(const std::array<Colony, colonyCount>& before, const Game& game,
+               std::optional<std::int32_t> points, const std::vector<std::pair<std::size_t, Colony>>& changes,
+               const char* what) {
+    std::array<Colony, colonyCount> expected = before;
+    for (const auto& [index, colony] : changes)
+        expected[index] = colony;
+    for (std::size_t i = 0; i < colonyCount; ++i)
+        if (!(game.state.colonies[i] == expected[i]))
+            fail(std::string(what) + " changed " + std::string(colonyTable[i].shownName) +
+                 " beyond its rule");
+    if (points && game.state.sciencePoints != *points)
+        fail(std::string(what) + " changed the science points");
+}
+
+// A launch takes at most one shuttle of the colony it leaves from, and nothing else.
+void shuttleAtMost(const std::array<Colony, colonyCount>& before, const Game& game, std::int32_t points,
+                   const std::string& colony, const char* what) {
+    std::vector<std::pair<std::size_t, Colony>> changes;
+    if (const auto at = colonyIndexByShownName(colony)) {
+        Colony origin = before[*at];
+        const int used = origin.shuttles - game.state.colonies[*at].shuttles;
+        if (used != 0 && used != 1) fail(std::string(what) + " took " + std::to_string(used) + " shuttles");
+        origin.shuttles = game.state.colonies[*at].shuttles;
+        changes.push_back({*at, origin});
+    }
+    explained(before, game, points, changes, what);
+}
+
+// One step of the player's. Returns the turn number the step's turns count from (a jump moves
+// it ahead first).
+std::int32_t play(Step step, Bytes& bytes, FuzzUi& ui, Game& game) {
+    std::int32_t from = game.state.turnNumber;
+    const std::array<Colony, colonyCount> before = game.state.colonies;
+    const std::int32_t points = game.state.sciencePoints;
+    switch (step) {
+    case Step::Build:
+    case Step::Dismantle: {
+        const BuildingKind kind = kindOf(bytes);
+        const int sign = step == Step::Build ? 1 : -1;
+        const std::size_t at = *colonyIndexByKey(game.state.currentColony);
+        const int countBefore = buildingCount(game.state.colonies[at], kind);
+        if (step == Step::Build)
+            buildNew(game, kind);
+        else
+            dismantle(game, kind);
+        // One building more for its price, or one fewer for its refund; or, refused, nothing.
+        Colony expected = before[at];
+        if (buildingCount(game.state.colonies[at], kind) != countBefore) {
+            buildingCount(expected, kind) = std::int16_t(countBefore + sign);
+            for (std::int16_t Colony::*stock :
+                 {&Colony::ore, &Colony::power, &Colony::lifeSupport, &Colony::humans})
+                expected.*stock = std::int16_t(expected.*stock - sign * buildingCost);
+        }
+        if (ui.expectedTurns == 0)
+            explained(before, game, points, {{at, expected}}, "Build New or Dismantle");
+        break;
+    }
+    case Step::Choose: {
+        const std::string choice = colonyChoice(bytes, ui);
+        chooseColony(game, choice);
+        // Only the chosen colony changes, by one update outside its cycle.
+        if (ui.expectedTurns == 0 && !choice.empty()) {
+            const std::size_t at = *colonyIndexByShownName(choice);
+            Colony updated = game.state.colonies[at];
+            if (updated.updateCountdown != before[at].updateCountdown)
+                fail("a choice moved the update cycle");
+            explained(before, game, std::nullopt, {{at, updated}}, "a choice");
+        }
+        break;
+    }
+    case Step::Cargo: {
+        const std::string origin = colonyChoice(bytes, ui);
+        const std::string destination = colonyChoice(bytes, ui);
+        CargoAmounts amounts{};
+        for (int& amount : amounts)
+            amount = int(bytes.choose(cargoBarMaximum + 1));
+        const bool went = launchCargo(game, origin, destination, amounts);
+        // One shuttle of the origin, and the cargo from one to the other; or, refused, nothing.
+        if (ui.expectedTurns == 0) {
+            std::vector<std::pair<std::size_t, Colony>> expected;
+            if (went) {
+                const std::size_t leaves = *colonyIndexByShownName(origin);
+                const std::size_t arrives = *colonyIndexByShownName(destination);
+                Colony o = before[leaves];
+                Colony d = before[arrives];
+                o.shuttles = std::int16_t(o.shuttles - 1);
+                std::int16_t Colony::*const stocks[] = {&Colony::ore, &Colony::power, &Colony::lifeSupport,
+                                                        &Colony::humans};
+                for (std::size_t r = 0; r < cargoResourceCount; ++r) {
+                    o.*stocks[r] = std::int16_t(int(o.*stocks[r]) - amounts[r]);
+                    d.*stocks[r] = std::int16_t(int(d.*stocks[r]) + amounts[r]);
+                }
+                expected = {{leaves, o}, {arrives, d}};
+            }
+            explained(before, game, points, expected, "a cargo");
+        }
+        break;
+    }
+    case Step::Probe: {
+        // Crius joins the planets to probe only once the story has opened it.
+        std::string_view planet = entryOf(bytes, planetsToProbe);
+        if (ui.criusOpen && bytes.choose(2) == 1) planet = crius;
+        const std::string colony = colonyChoice(bytes, ui);
+        launchProbe(game, planet, colony);
+        if (ui.expectedTurns == 0) shuttleAtMost(before, game, points, colony, "a probe");
+        break;
+    }
+    case Step::Explore: {
+        const std::string_view hemisphere = entryOf(bytes, hemispheres);
+        // Only the options of probed planets are enabled, Crius's only once it is shown.
+        std::optional<Planet> option;
+        const std::size_t pick = bytes.choose(ui.explorable.size() + 1);
+        if (pick < ui.explorable.size() && (ui.explorable[pick] != Planet::Crius || ui.criusOpen))
+            option = ui.explorable[pick];
+        const std::string colony = colonyChoice(bytes, ui);
+        launchExploration(game, hemisphere, option, colony);
+        if (ui.expectedTurns == 0) shuttleAtMost(before, game, points, colony, "an exploration");
+        break;
+    }
+    case Step::Turn:
+        ui.startTurn();
+        break;
+    case Step::FiveTurns:
+        ui.expectedTurns += turnsPerFastForward;
+        ++ui.turnDepth;
+        advanceFiveTurns(game);
+        --ui.turnDepth;
+        break;
+    case Step::RunTurns:
+        for (std::size_t n = 1 + bytes.choose(maxTurnsInARun); n > 0; --n)
+            ui.startTurn();
+        break;
+    case Step::JumpAhead: {
+        // As if the game had been going on for longer: the clock stands before a story turn.
+        const std::int32_t target = storyTurns[bytes.choose(std::size(storyTurns))] - 1;
+        if (target > game.state.turnNumber) game.state.turnNumber = from = target;
+        ui.startTurn();
+        break;
+    }
+    case Step::Speed: {
+        const Speed* speeds[] = {&fastSpeed,    &medFastSpeed, &mediumSpeed,
+                                 &medSlowSpeed, &slowSpeed,    &pauseSpeed};
+        const Speed& speed = *speeds[bytes.choose(std::size(speeds))];
+        setSpeed(game, speed);
+        if (game.state.speedInterval != speed.interval) fail("a speed button set another interval");
+        explained(before, game, points, {}, "a speed button");
+        break;
+    }
+    // A No to the quit question and the contact report change nothing.
+    case Step::Quit:
+        if (confirmQuit(game)) game.ui.endProgram();
+        if (ui.expectedTurns == 0) explained(before, game, points, {}, "a No to the quit question");
+        break;
+    case Step::Contact:
+        showContactAddress(game);
+        if (ui.expectedTurns == 0) explained(before, game, points, {}, "the contact report");
+        break;
+    case Step::Count:
+        break;
+    }
+    return from;
+}
+
+// What the windows' lists would show must agree with the state.
+void checkLists(const FuzzUi& ui, const Game& game) {
+    const GameState& s = game.state;
+    for (std::size_t i = 0; i < colonyCount; ++i) {
+        const ColonySite& site = colonyTable[i];
+        const bool listed =
+            std::find(ui.founded.begin(), ui.founded.end(), site.shownName) != ui.founded.end();
+        if (site.spaceStation && listed != s.probed[planetIndex(site.planet)])
+            fail(std::string(site.shownName) + " listed and probed disagree");
+    }
+    const std::string current(colonyTable[*colonyIndexByKey(s.currentColony)].shownName);
+    if (std::find(ui.founded.begin(), ui.founded.end(), current) == ui.founded.end())
+        fail("the current colony was never founded");
+    if (!ui.criusOpen &&
+        (s.probed[planetIndex(Planet::Crius)] || s.probeUnderway[planetIndex(Planet::Crius)]))
+        fail("Crius probed before the story opened it");
+}
+
+void showGame(const FuzzUi& ui, const Game& game) {
+    std::fprintf(stderr, "turn %d, %d science points, %s%s\n", int(game.state.turnNumber),
+                 int(game.state.sciencePoints), ui.ended ? "ended" : "playing",
+                 ui.criusOpen ? ", Crius open" : "");
+    for (const std::string& name : ui.founded) {
+        const Colony& c = game.state.colonies[*colonyIndexByShownName(name)];
+        std::fprintf(stderr,
+                     "  %-9s ore %d power %d life %d humans %d shuttles %d | mines %d plants %d houses %d "
+                     "labs %d factories %d rec %d\n",
+                     name.c_str(), c.ore, c.power, c.lifeSupport, c.humans, c.shuttles, c.mines,
+                     c.powerPlants, c.houses, c.labs, c.factories, c.recCenters);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Bytes bytes(data, size);
+    FuzzUi ui(bytes);
+    Game game(ui);
+    ui.game = &game;
+    seedFirstColony(game);
+    beginGame(game);
+    if (const Faults faults = invariants::freshGameFaults(game); !faults.empty()) fail(faults.front());
+
+    try {
+        while (!bytes.empty()) {
+            const auto step = static_cast<Step>(bytes.choose(std::size_t(Step::Count)));
+            const std::array<Colony, colonyCount> before = game.state.colonies;
+            ui.expectedTurns = 0;
+            ui.storyStruck = false;
+            const std::int32_t from = play(step, bytes, ui, game);
+            if (game.state.turnNumber != from + ui.expectedTurns)
+                fail("the turn went from " + std::to_string(from) + " to " +
+                     std::to_string(game.state.turnNumber) + " in a step that started " +
+                     std::to_string(ui.expectedTurns) + " turns");
+            for (const Faults& faults :
+                 {invariants::stateFaults(game),
+                  invariants::stockJumpFaults(before, game.state.colonies, ui.expectedTurns, ui.storyStruck)})
+                if (!faults.empty()) fail(faults.front());
+            checkLists(ui, game);
+        }
+    } catch (const GameEnded&) {
+        // The end is final: the turn that ended it holds no flag any longer, nothing else runs.
+        if (game.turnInProgress) fail("a turn is still held after the end");
+    }
+    if (ui.show) showGame(ui, game);
+    return 0;
+}
