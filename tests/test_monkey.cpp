@@ -318,8 +318,9 @@ std::optional<QPoint> backgroundPoint(Dice& dice, QWidget* w) {
 }
 
 void Monkey::addKeyActions(std::vector<Action>& out, GameWindow* w) {
-    // Enter and Escape for the default and cancel buttons, Space for a focused button, and the
-    // keys that move about a list: arrows, pages, ends, and a letter that finds an entry.
+    // Enter for a focused button or else the default one, Escape for the cancel button, Space
+    // for a focused button, and the keys that move about a list: arrows, pages, ends, and a
+    // letter that finds an entry.
     const std::pair<Qt::Key, const char*> keys[] = {
         {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"},
         {Qt::Key_Escape, "Escape"}, {Qt::Key_Space, "Space"},
@@ -333,10 +334,11 @@ void Monkey::addKeyActions(std::vector<Action>& out, GameWindow* w) {
     if (target == nullptr || !w->isAncestorOf(target) || !target->isVisible()) target = w;
     WatchWindow* watch = window_->Form2;
     for (const auto& [key, name] : keys) {
-        // Space presses a focused button, ">" and ">>" included.
+        // Space, Return and Enter press a focused button, ">" and ">>" included.
+        const bool presses = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
         int turns = 0;
-        if (key == Qt::Key_Space && target == watch->Command6) turns = 1;
-        if (key == Qt::Key_Space && target == watch->Command8) turns = turnsPerFastForward;
+        if (presses && target == watch->Command6) turns = 1;
+        if (presses && target == watch->Command8) turns = turnsPerFastForward;
         out.push_back({"key " + std::string(name) + " on " + text(target->objectName()) + " of " +
                            text(w->objectName()),
                        controlWeight / 4, [this, target = QPointer<QWidget>(target), key = key, turns] {
