@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr WindowSpec chooserSpec{"Form5", "Other Colonies", 2460, 948, 3132, 5400};
+constexpr WindowDesign chooserDesign{"Form5", "Other Colonies", 2460, 948, 3132, 5400};
 
-constexpr ControlSpec chooserControls[] = {
+constexpr ControlRow chooserControls[] = {
     {Control::SortedList, "List1", "", 90, 90, 2892, 4248},
     {Control::Button, "Command2", "OK", 360, 4488, 2355, 375},
     {Control::Button, "Command1", "Cancel", 360, 4944, 2355, 375},
@@ -26,7 +26,7 @@ QString shown(std::string_view text) {
 
 } // namespace
 
-ChooserWindow::ChooserWindow(Game& game, WindowHost& host) : GameWindow(chooserSpec, host), game_(game) {
+ChooserWindow::ChooserWindow(Game& game, WindowHost& host) : GameWindow(chooserDesign, host), game_(game) {
     const Controls c = buildControls(this, chooserControls, chooserNames);
     List1 = c.get<QListWidget>("List1");
     Command2 = c.get<QPushButton>("Command2");

@@ -22,9 +22,9 @@ namespace {
 constexpr double headingPoints = 18;
 constexpr unsigned stockLook = look::White | look::AutoSize;
 
-constexpr WindowSpec colonySpec{"Form3", "Colonies - Themis 1", 40, 40, 9600, 6912, true};
+constexpr WindowDesign colonyDesign{"Form3", "Colonies - Themis 1", 40, 40, 9600, 6912, true};
 
-constexpr ControlSpec headControls[] = {
+constexpr ControlRow headControls[] = {
     {Control::Shape, "Shape99", "", 0, 0, 9600, 6912},
     {Control::Label, "Label16", "Colony - Themis 1", 2688, 180, 3192, 432, nullptr, headingPoints,
      look::AutoSize},
@@ -59,7 +59,7 @@ constexpr int buildNewTop = 540;
 constexpr int dismantleTop = 840;
 constexpr int detailsTop = 1145;
 
-constexpr ControlSpec tailControls[] = {
+constexpr ControlRow tailControls[] = {
     {Control::Button, "Command9", "Other Colonies", 7200, 924, 2256, 492},
     {Control::Frame, "Frame7", "Resources", 7200, 1536, 2268, 4344},
     {Control::Label, "Label7", "250 Ore", 180, 360, 720, 225, "Frame7", normalPoints, stockLook},
@@ -122,11 +122,11 @@ constexpr AccessibleName colonyNames[] = {
     {"Label17", "Shuttles surplus"},
 };
 
-std::vector<ControlSpec> colonyControls() {
-    std::vector<ControlSpec> rows(std::begin(headControls), std::end(headControls));
+std::vector<ControlRow> colonyControls() {
+    std::vector<ControlRow> rows(std::begin(headControls), std::end(headControls));
     for (const BuildingFrame& at : buildingFrames) {
         const BuildingKindRow& kind = buildingKind(at.kind);
-        const ControlSpec frame[] = {
+        const ControlRow frame[] = {
             {Control::Frame, kind.frame, kind.frameCaption, at.left, at.top, frameWidth, frameHeight},
             {Control::Image, kind.picture, "", pictureLeft, pictureTop, pictureSize, pictureSize, kind.frame},
             {Control::Label, kind.countLabel, "", frameColumn, countTop, buttonWidth, countHeight, kind.frame,
@@ -146,7 +146,7 @@ std::vector<ControlSpec> colonyControls() {
 
 } // namespace
 
-ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonySpec, host), game_(game) {
+ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonyDesign, host), game_(game) {
     controls_ = buildControls(this, colonyControls(), colonyNames);
     Label16 = control<QLabel>("Label16");
     Command9 = control<QPushButton>("Command9");

@@ -125,7 +125,7 @@ constexpr const char* labelNames[] = {"Label1", "Label2", "Label3",  "Label4",  
                                       "Label8", "Label9", "Label10", "Label11", "Label12", "Label13"};
 static_assert(std::size(labelNames) >= std::size(houseTexts));
 
-WindowSpec sheetSpec(const DetailSheetLayout& sheet) {
+WindowDesign sheetDesign(const DetailSheetLayout& sheet) {
     return {buildingKind(sheet.kind).detailWindow,
             sheet.title,
             sheet.left,
@@ -142,8 +142,8 @@ int textHeight(const SheetText& text) {
 
 // Each heading opens a section; its box runs across the sheet from just above the heading to
 // just below the section's last line.
-std::vector<ControlSpec> sheetControls(const DetailSheetLayout& sheet) {
-    std::vector<ControlSpec> rows;
+std::vector<ControlRow> sheetControls(const DetailSheetLayout& sheet) {
+    std::vector<ControlRow> rows;
     std::size_t box = 0;
     for (std::size_t first = 0; first < sheet.texts.size();) {
         std::size_t last = first;
@@ -172,7 +172,7 @@ const DetailSheetLayout& detailSheetLayout(BuildingKind kind) {
 }
 
 DetailSheet::DetailSheet(BuildingKind kind, WindowHost& host)
-    : GameWindow(sheetSpec(detailSheetLayout(kind)), host), kind_(kind) {
+    : GameWindow(sheetDesign(detailSheetLayout(kind)), host), kind_(kind) {
     const Controls c = buildControls(this, sheetControls(detailSheetLayout(kind)));
     Command1 = c.get<QPushButton>("Command1");
     // OK is both default and cancel: Enter and Escape close the sheet too.

@@ -113,7 +113,7 @@ void MainWindow::startUp() {
     placeAt(Form3, fixedMargin, fixedMargin);
 
     present(Form1);
-    placeAt(Form1, fixedMargin, Form3->spec().innerHeight + belowColonyGap);
+    placeAt(Form1, fixedMargin, Form3->design().innerHeight + belowColonyGap);
 
     present(Form2);
     // The watch window's first load: the windows that events write into are loaded once,
@@ -126,7 +126,7 @@ void MainWindow::startUp() {
     QApplication::restoreOverrideCursor();
     tellOpeningStory(game_);
 
-    placeAt(Form2, Form3->spec().innerWidth + besideColonyGap, fixedMargin);
+    placeAt(Form2, Form3->design().innerWidth + besideColonyGap, fixedMargin);
     Form2->startClock();
 }
 
@@ -154,20 +154,20 @@ QMdiSubWindow* MainWindow::subWindowOf(const QWidget* window) const {
 }
 
 void MainWindow::adopt(GameWindow* window) {
-    const WindowSpec& spec = window->spec();
+    const WindowDesign& design = window->design();
     Qt::WindowFlags flags = Qt::SubWindow;
-    if (spec.fixed)
+    if (design.fixed)
         flags |= Qt::FramelessWindowHint;
     else
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint;
     QMdiSubWindow* sub = area_->addSubWindow(window, flags);
     window->keepFixedSize();
-    sub->setAttribute(Qt::WA_DeleteOnClose, spec.close == CloseMeans::Destroy);
+    sub->setAttribute(Qt::WA_DeleteOnClose, design.close == CloseMeans::Destroy);
     sub->setWindowIcon(windowIcon());
     keepKeyboardOnShownWindows(sub);
     sub->adjustSize();
-    sub->move(twips(spec.left), twips(spec.top));
+    sub->move(twips(design.left), twips(design.top));
     sub->hide();
 }
 

@@ -14,9 +14,9 @@ constexpr double stepPoints = 15.6;
 constexpr double labelPoints = 12;
 
 // Designed where start-up puts it: to the right of the colony window.
-constexpr WindowSpec watchSpec{"Form2", "Watch", 9800, 40, 2232, 4332, true};
+constexpr WindowDesign watchDesign{"Form2", "Watch", 9800, 40, 2232, 4332, true};
 
-constexpr ControlSpec watchControls[] = {
+constexpr ControlRow watchControls[] = {
     {Control::Shape, "Shape99", "", 0, 0, 2232, 4332},
     {Control::Button, "Command5", "Slow", 96, 96, 2028, 396, nullptr, speedPoints},
     {Control::Button, "Command4", "Med. Slow", 96, 576, 2028, 396, nullptr, speedPoints},
@@ -43,7 +43,7 @@ constexpr AccessibleName watchNames[] = {
 
 } // namespace
 
-WatchWindow::WatchWindow(Game& game, WindowHost& host) : GameWindow(watchSpec, host), game_(game) {
+WatchWindow::WatchWindow(Game& game, WindowHost& host) : GameWindow(watchDesign, host), game_(game) {
     const Controls c = buildControls(this, watchControls, watchNames);
     Command1 = c.get<QPushButton>("Command1");
     Command2 = c.get<QPushButton>("Command2");

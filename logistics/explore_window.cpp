@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr WindowSpec exploreSpec{"Form4", "Exlpore", 1140, 1284, 9480, 4596};
+constexpr WindowDesign exploreDesign{"Form4", "Exlpore", 1140, 1284, 9480, 4596};
 
-constexpr ControlSpec exploreControls[] = {
+constexpr ControlRow exploreControls[] = {
     {Control::Frame, "Frame2", "Probing", 180, 132, 4065, 3885},
     {Control::Label, "Label2", "Planet to probe", 540, 450, 1320, 195, "Frame2"},
     {Control::SortedList, "List1", "", 360, 720, 1632, 2160, "Frame2"},
@@ -57,7 +57,7 @@ constexpr std::string_view crius = "Crius";
 
 } // namespace
 
-ExploreWindow::ExploreWindow(Game& game, WindowHost& host) : GameWindow(exploreSpec, host), game_(game) {
+ExploreWindow::ExploreWindow(Game& game, WindowHost& host) : GameWindow(exploreDesign, host), game_(game) {
     const Controls c = buildControls(this, exploreControls, exploreNames);
     Frame2 = c.get<QGroupBox>("Frame2");
     List1 = c.get<QListWidget>("List1");

@@ -11,9 +11,9 @@ namespace {
 
 constexpr double labelPoints = 12;
 
-constexpr WindowSpec scienceSpec{"Form10", "Science Viewer", 1260, 2148, 5880, 2796};
+constexpr WindowDesign scienceDesign{"Form10", "Science Viewer", 1260, 2148, 5880, 2796};
 
-constexpr ControlSpec scienceControls[] = {
+constexpr ControlRow scienceControls[] = {
     {Control::Label, "Label1", "Inventions:", 96, 96, 1536, 360, nullptr, labelPoints},
     {Control::Label, "Label2", "Science Points - 10 ", 2976, 96, 2820, 360, nullptr, labelPoints},
     {Control::List, "List1", "", 96, 444, 5688, 1776},
@@ -27,7 +27,7 @@ constexpr AccessibleName scienceNames[] = {
 
 } // namespace
 
-ScienceWindow::ScienceWindow(Game&, WindowHost& host) : GameWindow(scienceSpec, host) {
+ScienceWindow::ScienceWindow(Game&, WindowHost& host) : GameWindow(scienceDesign, host) {
     const Controls c = buildControls(this, scienceControls, scienceNames);
     Label1 = c.get<QLabel>("Label1");
     Label2 = c.get<QLabel>("Label2");

@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr WindowSpec vehiclesSpec{"Form6", "Vehicles", 936, 1368, 9048, 5376};
+constexpr WindowDesign vehiclesDesign{"Form6", "Vehicles", 936, 1368, 9048, 5376};
 
 constexpr std::string_view firstColony = "Themis 1";
 
-constexpr ControlSpec vehiclesControls[] = {
+constexpr ControlRow vehiclesControls[] = {
     {Control::Label, "Label2", "Origin Colony:", 192, 156, 1200, 192},
     {Control::List, "List1", "", 180, 432, 1728, 3696},
     {Control::Label, "Label1", "Destination Colony:", 2160, 156, 1668, 192},
@@ -65,7 +65,7 @@ constexpr AccessibleName vehiclesNames[] = {
 
 } // namespace
 
-VehiclesWindow::VehiclesWindow(Game& game, WindowHost& host) : GameWindow(vehiclesSpec, host), game_(game) {
+VehiclesWindow::VehiclesWindow(Game& game, WindowHost& host) : GameWindow(vehiclesDesign, host), game_(game) {
     const Controls c = buildControls(this, vehiclesControls, vehiclesNames);
     List1 = c.get<QListWidget>("List1");
     List2 = c.get<QListWidget>("List2");

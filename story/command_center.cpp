@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr WindowSpec commandSpec{"Form1", "Command Center", 40, 0, 9600, 1284, true};
+constexpr WindowDesign commandDesign{"Form1", "Command Center", 40, 0, 9600, 1284, true};
 
-constexpr ControlSpec commandControls[] = {
+constexpr ControlRow commandControls[] = {
     {Control::Shape, "Shape99", "", 1344, 1056, 204, 12},
     {Control::Button, "Command2", "Vehicles", 96, 96, 1764, 684},
     {Control::Button, "Command7", "Explore", 2016, 96, 1740, 684},
@@ -24,7 +24,7 @@ constexpr char16_t copyrightSign = 169;
 
 } // namespace
 
-CommandCenter::CommandCenter(Game& game, WindowHost& host) : GameWindow(commandSpec, host), game_(game) {
+CommandCenter::CommandCenter(Game& game, WindowHost& host) : GameWindow(commandDesign, host), game_(game) {
     const Controls c = buildControls(this, commandControls);
     Command2 = c.get<QPushButton>("Command2");
     Command7 = c.get<QPushButton>("Command7");

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr WindowSpec helpSpec{"QuenHelp", "Help", 2016, 2172, 6600, 5592, false, CloseMeans::Destroy};
+constexpr WindowDesign helpDesign{"QuenHelp", "Help", 2016, 2172, 6600, 5592, false, CloseMeans::Destroy};
 
 // The buttons in their tab order, from "Colonies" down to "OK".
-constexpr ControlSpec helpControls[] = {
+constexpr ControlRow helpControls[] = {
     {Control::Label, "Label1", "Topics:", 540, 180, 870, 300},
     {Control::Label, "Label2", "Information on current topic:", 2520, 180, 3435, 300},
     {Control::Button, "Command1", "Colonies", 180, 630, 1700, 465},
@@ -38,7 +38,7 @@ QString shown(std::string_view text) {
 
 } // namespace
 
-HelpWindow::HelpWindow(Game&, WindowHost& host) : GameWindow(helpSpec, host) {
+HelpWindow::HelpWindow(Game&, WindowHost& host) : GameWindow(helpDesign, host) {
     paintBackground(this, lightGrey);
     const Controls c = buildControls(this, helpControls, helpNames);
     Label1 = c.get<QLabel>("Label1");

@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr ControlSpec captionControls[] = {
+constexpr ControlRow captionControls[] = {
     {Control::Label, "Label1", "Turn:", 96, 96, 744, 348, nullptr, normalPoints, look::AutoSize},
     {Control::Label, "Label2", "Science Points - 10", 96, 600, 2820, 360},
 };
 
-constexpr WindowSpec plainSpec{"Form99", "Plain", 0, 0, 3000, 1500, true};
+constexpr WindowDesign plainDesign{"Form99", "Plain", 0, 0, 3000, 1500, true};
 
 class NoHost : public WindowHost {
 public:
@@ -87,7 +87,7 @@ private slots:
     void aWindowKeepingItsSizeDropsOnlyLayoutRequests() {
         QFETCH(bool, keep);
         NoHost host;
-        GameWindow window(plainSpec, host);
+        GameWindow window(plainDesign, host);
         const Controls c = buildControls(&window, captionControls);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -458,7 +458,7 @@ void Monkey::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, Game
     addKeyActions(out, w);
     // A title bar's close, and the entries of its window menu (moving and sizing aside); the
     // fixed windows have neither.
-    if (!w->spec().fixed) {
+    if (!w->design().fixed) {
         out.push_back(
             {"close " + wname + " by its title bar", controlWeight / 2, [sub = QPointer<QMdiSubWindow>(sub)] {
                  if (!sub.isNull()) sub->close();

@@ -21,11 +21,11 @@ protected:
 
 } // namespace
 
-GameWindow::GameWindow(const WindowSpec& spec, WindowHost& host, QWidget* parent)
-    : QWidget(parent), spec_(spec), host_(host) {
-    setObjectName(QString::fromLatin1(spec.name));
-    setWindowTitle(QString::fromUtf8(spec.caption));
-    setFixedSize(twipsSize(spec.innerWidth, spec.innerHeight));
+GameWindow::GameWindow(const WindowDesign& design, WindowHost& host, QWidget* parent)
+    : QWidget(parent), design_(design), host_(host) {
+    setObjectName(QString::fromLatin1(design.name));
+    setWindowTitle(QString::fromUtf8(design.caption));
+    setFixedSize(twipsSize(design.innerWidth, design.innerHeight));
     setFont(gameFont());
     paintBackground(this, darkGrey);
 }
@@ -97,7 +97,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
-    if (spec_.close == CloseMeans::Destroy) {
+    if (design_.close == CloseMeans::Destroy) {
         event->accept();
         return;
     }

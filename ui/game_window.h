@@ -13,7 +13,7 @@ class QPushButton;
 enum class WatchClick { None, OnPress, OnRelease };
 enum class CloseMeans { Hide, Destroy };
 
-struct WindowSpec {
+struct WindowDesign {
     const char* name;    // the game's name: "Form2"
     const char* caption; // the title ("Watch")
     int left;            // design position in the main area, twips
@@ -27,9 +27,9 @@ struct WindowSpec {
 class GameWindow : public QWidget, public GameNotices {
     Q_OBJECT
 public:
-    GameWindow(const WindowSpec& spec, WindowHost& host, QWidget* parent = nullptr);
+    GameWindow(const WindowDesign& design, WindowHost& host, QWidget* parent = nullptr);
 
-    const WindowSpec& spec() const { return spec_; }
+    const WindowDesign& design() const { return design_; }
     WindowHost& host() { return host_; }
 
     // Which mouse edge of the right button on the bare background brings up the watch window.
@@ -63,7 +63,7 @@ protected:
 private:
     bool onBackground(QMouseEvent* event) const;
 
-    WindowSpec spec_;
+    WindowDesign design_;
     WindowHost& host_;
     WatchClick watchClick_ = WatchClick::None;
     QPushButton* default_ = nullptr;

@@ -14,14 +14,14 @@
 
 namespace {
 
-QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
-    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
-    switch (spec.kind) {
+QWidget* makeControl(const ControlRow& row, QWidget* parent) {
+    const QString caption = QString::fromUtf8(row.caption ? row.caption : "");
+    switch (row.kind) {
     case Control::Label: {
         auto* label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
-        if (spec.style & look::White) paintBackground(label, Qt::white);
-        if (spec.style & look::LightGrey) paintBackground(label, lightGrey);
+        if (row.style & look::White) paintBackground(label, Qt::white);
+        if (row.style & look::LightGrey) paintBackground(label, lightGrey);
         return label;
     }
     case Control::Button:
@@ -32,7 +32,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
     case Control::SortedList: {
         auto* list = new QListWidget(parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setSortingEnabled(spec.kind == Control::SortedList);
+        list->setSortingEnabled(row.kind == Control::SortedList);
         return list;
     }
     case Control::VScroll: {
@@ -45,7 +45,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
     case Control::Option:
         return new QRadioButton(caption, parent);
     case Control::Shape:
-        return new ShapeWidget(parent, spec.style & look::Filled);
+        return new ShapeWidget(parent, row.style & look::Filled);
     case Control::Image:
         return new PictureBox(parent);
     case Control::TextBox: {
@@ -84,27 +84,27 @@ void applyName(QWidget* widget, const AccessibleName& row) {
 
 } // namespace
 
-Controls buildControls(QWidget* window, std::span<const ControlSpec> specs,
+Controls buildControls(QWidget* window, std::span<const ControlRow> rows,
                        std::span<const AccessibleName> names) {
     Controls controls;
-    for (const ControlSpec& spec : specs) {
+    for (const ControlRow& row : rows) {
         QWidget* parent = window;
-        if (spec.parent != nullptr) parent = controls.get<QWidget>(spec.parent);
-        QWidget* widget = makeControl(spec, parent);
-        widget->setObjectName(objectNameOf(spec.name));
-        widget->setFont(gameFont(spec.points));
-        widget->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
-        if (spec.style & look::AutoSize) {
+        if (row.parent != nullptr) parent = controls.get<QWidget>(row.parent);
+        QWidget* widget = makeControl(row, parent);
+        widget->setObjectName(objectNameOf(row.name));
+        widget->setFont(gameFont(row.points));
+        widget->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
+        if (row.style & look::AutoSize) {
             widget->adjustSize();
-            widget->resize(widget->width(), twips(spec.height));
+            widget->resize(widget->width(), twips(row.height));
             widget->setProperty(autoSizeProperty, true);
         }
-        controls.add(QString::fromLatin1(spec.name), widget);
+        controls.add(QString::fromLatin1(row.name), widget);
     }
     // Tab follows the table, whatever frame holds a control, as the game's tab order does.
     QWidget* previous = nullptr;
-    for (const ControlSpec& spec : specs) {
-        QWidget* widget = controls.find(QString::fromLatin1(spec.name));
+    for (const ControlRow& row : rows) {
+        QWidget* widget = controls.find(QString::fromLatin1(row.name));
         if ((widget->focusPolicy() & Qt::TabFocus) == 0) continue;
         if (previous != nullptr) QWidget::setTabOrder(previous, widget);
         previous = widget;

@@ -25,7 +25,7 @@ enum : unsigned {
 };
 }
 
-struct ControlSpec {
+struct ControlRow {
     Control kind;
     // The game's name of the control. Several controls of one array share a name and are
     // told apart by an index in brackets: "Shape2(0)". The object name drops the index.
@@ -67,7 +67,7 @@ private:
 };
 
 // Tab walks the controls that take the keyboard in the order of the table.
-Controls buildControls(QWidget* window, std::span<const ControlSpec> specs,
+Controls buildControls(QWidget* window, std::span<const ControlRow> rows,
                        std::span<const AccessibleName> names = {});
 
 // Writes a label's caption; a label laid out with look::AutoSize grows or shrinks to it, and
