@@ -1,5 +1,5 @@
-#include "core/main_window.h"
 #include "ui/desktop_identity.h"
+#include "windows/main_window.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -8,7 +8,7 @@
 #include "bench/silent_seam.h"
 #include "bench/whole_game.h"
 
-#include "core/turn_clock.h"
+#include "rules/turn_clock.h"
 
 #include <benchmark/benchmark.h>
 

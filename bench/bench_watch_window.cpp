@@ -9,9 +9,9 @@
 #include "bench/rich_game.h"
 #include "bench/silent_seam.h"
 
-#include "colonies/colony_window.h"
-#include "core/main_window.h"
-#include "core/watch_window.h"
+#include "windows/colony_window.h"
+#include "windows/main_window.h"
+#include "windows/watch_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -12,9 +12,9 @@
 #include "bench/offscreen.h"
 #include "bench/silent_seam.h"
 
-#include "core/main_window.h"
-#include "core/turn_clock.h"
-#include "core/watch_window.h"
+#include "rules/turn_clock.h"
+#include "windows/main_window.h"
+#include "windows/watch_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

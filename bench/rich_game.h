@@ -4,7 +4,7 @@
 // Crius and Thea threads and not yet at the Akius one, and an exploration under way on
 // every hemisphere that holds no colony.
 
-#include "core/game.h"
+#include "rules/game.h"
 
 // After the Thea events (turn 5000 on), before the Akius ones (turn 9000 on).
 inline constexpr std::int32_t richTurn = 6000;

@@ -3,7 +3,7 @@
 // otherwise), the beep is silent, and no notice costs anything. What is measured is the
 // game's own work, not a fake's bookkeeping.
 
-#include "core/game_ui.h"
+#include "rules/game_ui.h"
 
 #include <cstdio>
 #include <cstdlib>

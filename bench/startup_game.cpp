@@ -6,10 +6,10 @@
 #include "bench/first_paint.h"
 #include "bench/silent_seam.h"
 
-#include "colonies/colony_window.h"
-#include "core/main_window.h"
-#include "core/watch_window.h"
-#include "story/command_center.h"
+#include "windows/colony_window.h"
+#include "windows/command_center.h"
+#include "windows/main_window.h"
+#include "windows/watch_window.h"
 
 #include <QMdiArea>
 #include <QMenuBar>

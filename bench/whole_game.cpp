@@ -2,14 +2,14 @@
 
 #include "tests/whole_game_route.h"
 
-#include "colonies/build.h"
-#include "colonies/choose_colony.h"
-#include "core/buildings.h"
-#include "core/game.h"
-#include "core/start_up.h"
-#include "core/turn_clock.h"
-#include "logistics/cargo.h"
-#include "logistics/missions.h"
+#include "rules/build.h"
+#include "rules/buildings.h"
+#include "rules/cargo.h"
+#include "rules/choose_colony.h"
+#include "rules/game.h"
+#include "rules/missions.h"
+#include "rules/start_up.h"
+#include "rules/turn_clock.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // its button calls, every question answered Yes, the turns run one by one as the clock runs
 // them. No Qt: the end of the game is the seam's end call, which throws here.
 
-#include "core/game_ui.h"
+#include "rules/game_ui.h"
 
 #include <bitset>
 #include <cstdint>

@@ -11,12 +11,12 @@
 
 #include "game_invariants.h"
 
-#include "colonies/build.h"
-#include "colonies/choose_colony.h"
-#include "colonies/dismantle.h"
-#include "core/turn_clock.h"
-#include "logistics/cargo.h"
-#include "logistics/missions.h"
+#include "rules/build.h"
+#include "rules/cargo.h"
+#include "rules/choose_colony.h"
+#include "rules/dismantle.h"
+#include "rules/missions.h"
+#include "rules/turn_clock.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 // Lets QCOMPARE print a colony record when two of them differ.
 
-#include "core/game_state.h"
+#include "rules/game_state.h"
 
 #include <QByteArray>
 #include <QtTest/qtestcase.h>

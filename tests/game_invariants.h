@@ -3,11 +3,11 @@
 // The monkey play through the windows and the fuzzer on the rules both check these after every
 // step. Qt-free, so the fuzzer can use it too.
 
-#include "core/buildings.h"
-#include "core/colony_update.h"
-#include "core/game.h"
-#include "core/start_up.h"
-#include "logistics/missions.h"
+#include "rules/buildings.h"
+#include "rules/colony_update.h"
+#include "rules/game.h"
+#include "rules/missions.h"
+#include "rules/start_up.h"
 
 #include <array>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // The test side of the seam: records every box, beep and notice in order, answers questions
 // from a script, and turns the end of the program into an exception a test can catch.
 
-#include "core/game.h"
-#include "core/start_up.h"
+#include "rules/game.h"
+#include "rules/start_up.h"
 
 #include <deque>
 #include <functional>

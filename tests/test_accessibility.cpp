@@ -5,11 +5,11 @@
 
 #include "window_fixture.h"
 
-#include "colonies/colony_window.h"
-#include "colonies/detail_sheets.h"
-#include "core/buildings.h"
-#include "core/watch_window.h"
+#include "rules/buildings.h"
 #include "ui/message_box.h"
+#include "windows/colony_window.h"
+#include "windows/detail_sheets.h"
+#include "windows/watch_window.h"
 
 #include <QAccessible>
 #include <QLabel>

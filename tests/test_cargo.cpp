@@ -2,7 +2,7 @@
 
 #include "scripted_ui.h"
 
-#include "logistics/cargo.h"
+#include "rules/cargo.h"
 
 #include <QTest>
 

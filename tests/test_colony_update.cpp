@@ -4,10 +4,10 @@
 #include "colony_checks.h"
 #include "scripted_ui.h"
 
-#include "colonies/build.h"
-#include "core/buildings.h"
-#include "core/colony_update.h"
-#include "core/turn_clock.h"
+#include "rules/build.h"
+#include "rules/buildings.h"
+#include "rules/colony_update.h"
+#include "rules/turn_clock.h"
 
 #include <QTest>
 

@@ -2,12 +2,12 @@
 
 #include "window_fixture.h"
 
-#include "colonies/chooser_window.h"
-#include "colonies/colony_window.h"
-#include "colonies/detail_sheets.h"
-#include "core/buildings.h"
-#include "core/watch_window.h"
+#include "rules/buildings.h"
 #include "ui/twips.h"
+#include "windows/chooser_window.h"
+#include "windows/colony_window.h"
+#include "windows/detail_sheets.h"
+#include "windows/watch_window.h"
 
 #include <QGroupBox>
 #include <QLabel>

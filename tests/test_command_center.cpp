@@ -3,10 +3,10 @@
 
 #include "window_fixture.h"
 
-#include "core/watch_window.h"
-#include "story/command_center.h"
-#include "story/help_window.h"
 #include "ui/twips.h"
+#include "windows/command_center.h"
+#include "windows/help_window.h"
+#include "windows/watch_window.h"
 
 #include <QLabel>
 #include <QMdiArea>

@@ -4,16 +4,16 @@
 
 #include "window_fixture.h"
 
-#include "colonies/chooser_window.h"
-#include "colonies/colony_window.h"
-#include "core/watch_window.h"
-#include "logistics/explore_window.h"
-#include "logistics/science_window.h"
-#include "logistics/vehicles_window.h"
 #include "quen_config.h"
-#include "story/command_center.h"
-#include "story/help_window.h"
 #include "ui/desktop_identity.h"
+#include "windows/chooser_window.h"
+#include "windows/colony_window.h"
+#include "windows/command_center.h"
+#include "windows/explore_window.h"
+#include "windows/help_window.h"
+#include "windows/science_window.h"
+#include "windows/vehicles_window.h"
+#include "windows/watch_window.h"
 
 #include <QImage>
 

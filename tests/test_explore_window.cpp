@@ -4,12 +4,12 @@
 #include "list_clicks.h"
 #include "window_fixture.h"
 
-#include "colonies/chooser_window.h"
-#include "core/watch_window.h"
-#include "logistics/explore_window.h"
-#include "logistics/missions.h"
-#include "logistics/vehicles_window.h"
+#include "rules/missions.h"
 #include "ui/twips.h"
+#include "windows/chooser_window.h"
+#include "windows/explore_window.h"
+#include "windows/vehicles_window.h"
+#include "windows/watch_window.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

@@ -2,7 +2,7 @@
 
 #include "scripted_ui.h"
 
-#include "core/start_up.h"
+#include "rules/start_up.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 
 #include "window_fixture.h"
 
-#include "story/command_center.h"
-#include "story/help_window.h"
 #include "ui/twips.h"
+#include "windows/command_center.h"
+#include "windows/help_window.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

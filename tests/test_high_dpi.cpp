@@ -4,9 +4,9 @@
 
 #include "window_fixture.h"
 
-#include "colonies/colony_window.h"
-#include "core/buildings.h"
+#include "rules/buildings.h"
 #include "ui/pictures.h"
+#include "windows/colony_window.h"
 
 #include <QGroupBox>
 #include <QImage>

@@ -3,8 +3,8 @@
 
 #include "scripted_ui.h"
 
-#include "story/inventions.h"
-#include "story/storyline.h"
+#include "rules/inventions.h"
+#include "rules/storyline.h"
 
 #include <QTest>
 

@@ -4,15 +4,15 @@
 
 #include "window_fixture.h"
 
-#include "colonies/chooser_window.h"
-#include "colonies/colony_window.h"
-#include "core/buildings.h"
-#include "core/main_window.h"
-#include "core/watch_window.h"
-#include "logistics/science_window.h"
-#include "logistics/vehicles_window.h"
-#include "story/command_center.h"
-#include "story/help_window.h"
+#include "rules/buildings.h"
+#include "windows/chooser_window.h"
+#include "windows/colony_window.h"
+#include "windows/command_center.h"
+#include "windows/help_window.h"
+#include "windows/main_window.h"
+#include "windows/science_window.h"
+#include "windows/vehicles_window.h"
+#include "windows/watch_window.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -2,13 +2,13 @@
 
 #include "window_fixture.h"
 
-#include "colonies/colony_window.h"
-#include "core/watch_window.h"
-#include "logistics/explore_window.h"
-#include "logistics/science_window.h"
-#include "logistics/vehicles_window.h"
-#include "story/command_center.h"
 #include "ui/twips.h"
+#include "windows/colony_window.h"
+#include "windows/command_center.h"
+#include "windows/explore_window.h"
+#include "windows/science_window.h"
+#include "windows/vehicles_window.h"
+#include "windows/watch_window.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -3,8 +3,8 @@
 
 #include "scripted_ui.h"
 
-#include "core/turn_clock.h"
-#include "logistics/missions.h"
+#include "rules/missions.h"
+#include "rules/turn_clock.h"
 
 #include <QTest>
 

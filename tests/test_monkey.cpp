@@ -28,16 +28,16 @@
 #include "game_invariants.h"
 #include "window_fixture.h"
 
-#include "colonies/choose_colony.h"
-#include "colonies/chooser_window.h"
-#include "colonies/colony_window.h"
-#include "core/colony_update.h"
-#include "core/turn_clock.h"
-#include "core/watch_window.h"
-#include "logistics/explore_window.h"
-#include "logistics/science_window.h"
-#include "logistics/vehicles_window.h"
-#include "story/command_center.h"
+#include "rules/choose_colony.h"
+#include "rules/colony_update.h"
+#include "rules/turn_clock.h"
+#include "windows/chooser_window.h"
+#include "windows/colony_window.h"
+#include "windows/command_center.h"
+#include "windows/explore_window.h"
+#include "windows/science_window.h"
+#include "windows/vehicles_window.h"
+#include "windows/watch_window.h"
 
 #include <QDateTime>
 #include <QLabel>

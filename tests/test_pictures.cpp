@@ -1,7 +1,7 @@
 // The building pictures: read by the game's own XPM reader, each must be pixel for pixel what
 // Qt's general reader makes of the same text, at 70 x 70, and blown up without smoothing.
 
-#include "core/buildings.h"
+#include "rules/buildings.h"
 #include "ui/pictures.h"
 
 #include <QImage>

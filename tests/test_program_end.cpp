@@ -8,7 +8,7 @@
 #include "whole_game.h"
 #include "window_fixture.h"
 
-#include "story/command_center.h"
+#include "windows/command_center.h"
 
 #include <QElapsedTimer>
 

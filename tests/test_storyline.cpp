@@ -3,8 +3,8 @@
 
 #include "scripted_ui.h"
 
-#include "core/turn_clock.h"
-#include "story/storyline.h"
+#include "rules/storyline.h"
+#include "rules/turn_clock.h"
 
 #include <QTest>
 

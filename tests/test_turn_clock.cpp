@@ -3,7 +3,7 @@
 
 #include "scripted_ui.h"
 
-#include "core/turn_clock.h"
+#include "rules/turn_clock.h"
 
 #include <QTest>
 

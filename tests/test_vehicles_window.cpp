@@ -4,10 +4,10 @@
 #include "list_clicks.h"
 #include "window_fixture.h"
 
-#include "core/watch_window.h"
-#include "logistics/missions.h"
-#include "logistics/vehicles_window.h"
+#include "rules/missions.h"
 #include "ui/twips.h"
+#include "windows/vehicles_window.h"
+#include "windows/watch_window.h"
 
 #include <QLabel>
 #include <QScrollBar>

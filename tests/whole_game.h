@@ -9,16 +9,16 @@
 #include "list_clicks.h"
 #include "whole_game_route.h"
 
-#include "colonies/chooser_window.h"
-#include "colonies/colony_window.h"
-#include "core/buildings.h"
-#include "core/main_window.h"
-#include "core/watch_window.h"
-#include "logistics/explore_window.h"
-#include "logistics/missions.h"
-#include "logistics/science_window.h"
-#include "logistics/vehicles_window.h"
-#include "story/command_center.h"
+#include "rules/buildings.h"
+#include "rules/missions.h"
+#include "windows/chooser_window.h"
+#include "windows/colony_window.h"
+#include "windows/command_center.h"
+#include "windows/explore_window.h"
+#include "windows/main_window.h"
+#include "windows/science_window.h"
+#include "windows/vehicles_window.h"
+#include "windows/watch_window.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -22,7 +22,7 @@
 // - Every colony founded here without houses gets its people shipped to the last one it
 //   needs (plus the 10 its first update loses for want of room), so none goes below zero.
 
-#include "core/game_state.h"
+#include "rules/game_state.h"
 
 #include <array>
 #include <cstdint>

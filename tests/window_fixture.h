@@ -3,7 +3,7 @@
 
 #include "scripted_ui.h"
 
-#include "core/main_window.h"
+#include "windows/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // dark grey background, the right-button click that brings up the watch window, and what a
 // title bar's close does.
 
-#include "core/game_ui.h"
+#include "rules/game_ui.h"
 #include "ui/window_host.h"
 
 #include <QWidget>

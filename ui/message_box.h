@@ -2,7 +2,7 @@
 // The game's real message boxes: modal, titled "Quenvarra", with the buttons and icon of
 // their kind. Character 13 in a text starts a new line; no text is ever read as markup.
 
-#include "core/game_ui.h"
+#include "rules/game_ui.h"
 
 #include <QString>
 

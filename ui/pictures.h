@@ -2,7 +2,7 @@
 // The six building pictures, drawn for the game as 70 x 70 pixel, 16-colour pixel art, and the
 // image control that shows them.
 
-#include "core/game_state.h"
+#include "rules/game_state.h"
 
 #include <QImage>
 #include <QLabel>

@@ -7,10 +7,10 @@
 
 #include "scripted_ui.h"
 
-#include "colonies/colony_window.h"
-#include "core/main_window.h"
-#include "core/watch_window.h"
 #include "ui/desktop_identity.h"
+#include "windows/colony_window.h"
+#include "windows/main_window.h"
+#include "windows/watch_window.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,8 +1,0 @@
-#pragma once
-// Dismantle: one building of a kind fewer in the current colony, its price given back in full.
-
-#include "core/game.h"
-
-// Refused with the beep when there is none of the kind, or when the refund would carry a
-// stock past 16 bits.
-void dismantle(Game& game, BuildingKind kind);

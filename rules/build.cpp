@@ -1,0 +1,38 @@
+#include "rules/build.h"
+
+#include "rules/buildings.h"
+
+namespace {
+
+bool canAfford(const Colony& colony) {
+    return colony.ore >= buildingCost && colony.power >= buildingCost && colony.lifeSupport >= buildingCost &&
+           colony.humans >= buildingCost;
+}
+
+} // namespace
+
+void buildNew(Game& game, BuildingKind kind) {
+    Colony* colony = colonyByKey(game.state, game.state.currentColony);
+    if (colony == nullptr) return;
+    std::int16_t& count = buildingCount(*colony, kind);
+    // The limit is tested first: a full kind says so even in a colony with nothing.
+    if (count >= maxBuildingsPerKind) {
+        report(game.ui, tooManyBuildingsText);
+        return;
+    }
+    if (!canAfford(*colony)) {
+        report(game.ui, notEnoughResourcesText);
+        return;
+    }
+    count += 1;
+    game.ui.buildingCountShown(kind);
+    colony->ore -= buildingCost;
+    colony->power -= buildingCost;
+    colony->lifeSupport -= buildingCost;
+    colony->humans -= buildingCost;
+    showResourceLabels(game);
+}
+
+void showResourceLabels(Game& game) {
+    game.ui.stocksShown();
+}

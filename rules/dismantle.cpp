@@ -1,0 +1,34 @@
+#include "rules/dismantle.h"
+
+#include "rules/build.h"
+#include "rules/buildings.h"
+
+#include <limits>
+
+namespace {
+
+// Production can leave a stock a few hundred above 32000, and refunds come on top of that;
+// a refund that would not fit is refused rather than wrapped to a negative stock.
+bool refundFits(const Colony& colony) {
+    constexpr int room = std::numeric_limits<std::int16_t>::max() - buildingCost;
+    return colony.ore <= room && colony.power <= room && colony.lifeSupport <= room && colony.humans <= room;
+}
+
+} // namespace
+
+void dismantle(Game& game, BuildingKind kind) {
+    Colony* colony = colonyByKey(game.state, game.state.currentColony);
+    if (colony == nullptr) return;
+    std::int16_t& count = buildingCount(*colony, kind);
+    if (count <= 0 || !refundFits(*colony)) {
+        game.ui.beep();
+        return;
+    }
+    count -= 1;
+    game.ui.buildingCountShown(kind);
+    colony->ore += buildingCost;
+    colony->power += buildingCost;
+    colony->lifeSupport += buildingCost;
+    colony->humans += buildingCost;
+    showResourceLabels(game);
+}

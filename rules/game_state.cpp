@@ -1,0 +1,11 @@
+#include "rules/game_state.h"
+
+Colony* colonyByKey(GameState& state, std::string_view key) {
+    const auto index = colonyIndexByKey(key);
+    return index ? &state.colonies[*index] : nullptr;
+}
+
+const Colony* colonyByKey(const GameState& state, std::string_view key) {
+    const auto index = colonyIndexByKey(key);
+    return index ? &state.colonies[*index] : nullptr;
+}

@@ -1,0 +1,131 @@
+#pragma once
+// The one seam between the rules and the screen: the four kinds of message box, the beep,
+// the end of the game, and the notices that windows follow. The Qt side shows real boxes;
+// tests use a scripted fake that records every box and answers questions from a script.
+
+#include "rules/game_state.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+enum class MessageKind {
+    Report,   // OK, information icon
+    Question, // Yes and No, question icon; only Yes accepts
+    Warning,  // OK, exclamation icon
+    Plain,    // OK, no icon
+};
+
+// What one colony update found, for the colony window when that colony is current.
+struct ColonyUpdateReport {
+    // Online state per BuildingKind, indexed by static_cast<size_t>(BuildingKind).
+    std::array<bool, 6> online{};
+    // Change of ore, power, life support, humans and shuttles over the update.
+    int surplusOre = 0;
+    int surplusPower = 0;
+    int surplusLifeSupport = 0;
+    int surplusHumans = 0;
+    int surplusShuttles = 0;
+};
+
+// The notices a window must follow. Each has a do-nothing default, so a window or a fake
+// overrides only what it shows.
+class GameNotices {
+public:
+    virtual ~GameNotices() = default;
+
+    // Turn clock: the turn display, the clock interval (0 stops it) and the science display.
+    virtual void turnShown(std::int32_t /*turnNumber*/) {}
+    virtual void clockIntervalApplied(std::int16_t /*milliseconds*/) {}
+    virtual void sciencePointsShown(std::int32_t /*points*/) {}
+
+    // Colony window, for the current colony only: a full refresh after its update, one
+    // building count rewritten with its Online text, the four stock labels rewritten,
+    // and the heading after a choice in the colony chooser.
+    virtual void colonyUpdated(const ColonyUpdateReport& /*report*/) {}
+    virtual void buildingCountShown(BuildingKind /*kind*/) {}
+    virtual void stocksShown() {}
+    virtual void colonyHeadingShown(std::string_view /*shownName*/) {}
+
+    // A probe or exploration founded a colony: its shown name joins every colony list.
+    virtual void colonyFounded(std::string_view /*shownName*/) {}
+    // A probe finished: the planet's exploration option is enabled.
+    virtual void planetExplorable(Planet /*planet*/) {}
+    // The story opened Crius: it joins the planets to probe and its option becomes visible.
+    virtual void criusOpened() {}
+    // An entry for the science viewer's invention list.
+    virtual void inventionListed(std::string_view /*item*/) {}
+};
+
+class GameUi : public GameNotices {
+public:
+    // A modal box titled "Quenvarra". Texts keep character 13 between lines. Returns true
+    // only for a Question answered Yes.
+    virtual bool message(MessageKind kind, std::string_view text) = 0;
+    virtual void beep() = 0;
+    // Ends the program at once, after a lost or won game or when the player quits: no
+    // further step of anything may run, and nothing is saved.
+    [[noreturn]] virtual void endProgram() = 0;
+};
+
+// A GameUi that hands every notice to each window that listens, in the order they joined.
+class NoticeFanOut : public GameUi {
+public:
+    void listen(GameNotices* listener) { listeners_.push_back(listener); }
+
+    void turnShown(std::int32_t t) override {
+        each([&](GameNotices& l) { l.turnShown(t); });
+    }
+    void clockIntervalApplied(std::int16_t ms) override {
+        each([&](GameNotices& l) { l.clockIntervalApplied(ms); });
+    }
+    void sciencePointsShown(std::int32_t p) override {
+        each([&](GameNotices& l) { l.sciencePointsShown(p); });
+    }
+    void colonyUpdated(const ColonyUpdateReport& r) override {
+        each([&](GameNotices& l) { l.colonyUpdated(r); });
+    }
+    void buildingCountShown(BuildingKind k) override {
+        each([&](GameNotices& l) { l.buildingCountShown(k); });
+    }
+    void stocksShown() override {
+        each([](GameNotices& l) { l.stocksShown(); });
+    }
+    void colonyHeadingShown(std::string_view n) override {
+        each([&](GameNotices& l) { l.colonyHeadingShown(n); });
+    }
+    void colonyFounded(std::string_view n) override {
+        each([&](GameNotices& l) { l.colonyFounded(n); });
+    }
+    void planetExplorable(Planet p) override {
+        each([&](GameNotices& l) { l.planetExplorable(p); });
+    }
+    void criusOpened() override {
+        each([](GameNotices& l) { l.criusOpened(); });
+    }
+    void inventionListed(std::string_view i) override {
+        each([&](GameNotices& l) { l.inventionListed(i); });
+    }
+
+private:
+    template <class F> void each(F&& f) {
+        for (GameNotices* listener : listeners_)
+            f(*listener);
+    }
+    std::vector<GameNotices*> listeners_;
+};
+
+// Shorthands for the four kinds of box.
+inline void report(GameUi& ui, std::string_view text) {
+    ui.message(MessageKind::Report, text);
+}
+inline bool ask(GameUi& ui, std::string_view text) {
+    return ui.message(MessageKind::Question, text);
+}
+inline void warn(GameUi& ui, std::string_view text) {
+    ui.message(MessageKind::Warning, text);
+}
+inline void plain(GameUi& ui, std::string_view text) {
+    ui.message(MessageKind::Plain, text);
+}

@@ -1,0 +1,67 @@
+#include "rules/turn_clock.h"
+
+#include "rules/colony_update.h"
+#include "rules/inventions.h"
+#include "rules/missions.h"
+#include "rules/storyline.h"
+
+namespace {
+
+// Holds the game's one turn flag for the lifetime of a turn, also when the game ends inside it.
+class TurnGuard {
+public:
+    explicit TurnGuard(bool& flag) : flag_(flag), owns_(!flag) {
+        if (owns_) flag_ = true;
+    }
+    ~TurnGuard() {
+        if (owns_) flag_ = false;
+    }
+    TurnGuard(const TurnGuard&) = delete;
+    TurnGuard& operator=(const TurnGuard&) = delete;
+    bool owns() const { return owns_; }
+
+private:
+    bool& flag_;
+    bool owns_;
+};
+
+} // namespace
+
+void setSpeed(Game& game, const Speed& speed) {
+    game.state.speedInterval = speed.interval;
+    game.ui.clockIntervalApplied(game.state.speedInterval);
+}
+
+bool advanceTurn(Game& game) {
+    TurnGuard guard(game.turnInProgress);
+    if (!guard.owns()) return false;
+    GameState& state = game.state;
+    state.turnNumber += 1;
+    game.ui.turnShown(state.turnNumber);
+    game.ui.clockIntervalApplied(state.speedInterval);
+    game.ui.sciencePointsShown(state.sciencePoints);
+    runTurnUpdate(game);
+    return true;
+}
+
+void advanceFiveTurns(Game& game) {
+    for (int i = 0; i < turnsPerFastForward; ++i)
+        advanceTurn(game);
+}
+
+void runTurnUpdate(Game& game) {
+    checkStoryline(game);
+    checkInventions(game);
+    checkExplorations(game);
+    checkProbes(game);
+    for (std::size_t colony : colonyUpdateIndices)
+        updateColony(game, colony, false);
+}
+
+std::string turnText(std::int32_t turnNumber) {
+    return " " + std::to_string(turnNumber);
+}
+
+std::string sciencePointsText(std::int32_t points) {
+    return "Science Points - " + std::to_string(points);
+}

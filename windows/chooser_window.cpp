@@ -1,0 +1,54 @@
+#include "windows/chooser_window.h"
+
+#include "rules/choose_colony.h"
+#include "ui/layout.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr WindowDesign chooserDesign{"Form5", "Other Colonies", 2460, 948, 3132, 5400};
+
+constexpr ControlRow chooserControls[] = {
+    {Control::SortedList, "List1", "", 90, 90, 2892, 4248},
+    {Control::Button, "Command2", "OK", 360, 4488, 2355, 375},
+    {Control::Button, "Command1", "Cancel", 360, 4944, 2355, 375},
+};
+
+constexpr AccessibleName chooserNames[] = {
+    {"List1", "Colonies"},
+};
+
+QString shown(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+ChooserWindow::ChooserWindow(Game& game, WindowHost& host) : GameWindow(chooserDesign, host), game_(game) {
+    const Controls c = buildControls(this, chooserControls, chooserNames);
+    List1 = c.get<QListWidget>("List1");
+    Command2 = c.get<QPushButton>("Command2");
+    Command1 = c.get<QPushButton>("Command1");
+    setDefaultButton(Command2);
+    setCancelButton(Command1);
+
+    // The chooser's load: the first colony is always there.
+    List1->addItem(shown(colonyTable.front().shownName));
+
+    connect(Command2, &QPushButton::clicked, this, &ChooserWindow::choose);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &ChooserWindow::choose);
+    connect(Command1, &QPushButton::clicked, this, &GameWindow::dismiss);
+}
+
+void ChooserWindow::colonyFounded(std::string_view shownName) {
+    List1->addItem(shown(shownName));
+}
+
+void ChooserWindow::choose() {
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    const std::string text = selected.isEmpty() ? std::string() : selected.front()->text().toStdString();
+    chooseColony(game_, text);
+    dismiss();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Form5, the colony chooser: the colonies the player has, sorted.
+
+#include "rules/game.h"
+#include "ui/game_window.h"
+
+class QListWidget;
+class QPushButton;
+
+class ChooserWindow : public GameWindow {
+    Q_OBJECT
+public:
+    ChooserWindow(Game& game, WindowHost& host);
+
+    // A probe or exploration founded a colony: it joins the list.
+    void colonyFounded(std::string_view shownName) override;
+
+    QListWidget* List1;
+    QPushButton* Command2;
+    QPushButton* Command1;
+
+private:
+    // OK and double-click: the selected colony becomes current, then the chooser hides.
+    void choose();
+
+    Game& game_;
+};

@@ -1,0 +1,251 @@
+#include "windows/colony_window.h"
+
+#include "rules/build.h"
+#include "rules/buildings.h"
+#include "rules/choose_colony.h"
+#include "rules/colony_update.h"
+#include "rules/dismantle.h"
+#include "rules/start_up.h"
+#include "ui/pictures.h"
+#include "windows/detail_sheets.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+
+constexpr double headingPoints = 18;
+constexpr unsigned stockLook = look::White | look::AutoSize;
+
+constexpr WindowDesign colonyDesign{"Form3", "Colonies - Themis 1", 40, 40, 9600, 6912, true};
+
+constexpr ControlRow headControls[] = {
+    {Control::Shape, "Shape99", "", 0, 0, 9600, 6912},
+    {Control::Label, "Label16", "Colony - Themis 1", 2688, 180, 3192, 432, nullptr, headingPoints,
+     look::AutoSize},
+};
+
+// Where each kind's frame sits, and the count its label shows until the first build,
+// dismantle or update: the first colony's starting buildings.
+struct BuildingFrame {
+    BuildingKind kind;
+    int left;
+    int top;
+    std::int16_t initialCount;
+};
+constexpr BuildingFrame buildingFrames[] = {
+    {BuildingKind::Factory, 180, 810, 0},    {BuildingKind::House, 3690, 810, 1},
+    {BuildingKind::Mine, 180, 2520, 1},      {BuildingKind::PowerPlant, 3690, 2520, 1},
+    {BuildingKind::RecCenter, 180, 4230, 0}, {BuildingKind::Lab, 3690, 4230, 0},
+};
+
+// Every building frame has the same inside.
+constexpr int frameWidth = 3435;
+constexpr int frameHeight = 1635;
+constexpr int pictureLeft = 90;
+constexpr int pictureTop = 280;
+constexpr int pictureSize = 1200;
+constexpr int frameColumn = 1395;
+constexpr int countTop = 270;
+constexpr int countHeight = 195;
+constexpr int buttonWidth = 1830;
+constexpr int buttonHeight = 315;
+constexpr int buildNewTop = 540;
+constexpr int dismantleTop = 840;
+constexpr int detailsTop = 1145;
+
+constexpr ControlRow tailControls[] = {
+    {Control::Button, "Command9", "Other Colonies", 7200, 924, 2256, 492},
+    {Control::Frame, "Frame7", "Resources", 7200, 1536, 2268, 4344},
+    {Control::Label, "Label7", "250 Ore", 180, 360, 720, 225, "Frame7", normalPoints, stockLook},
+    {Control::Label, "Label8", "250 Power", 180, 810, 945, 225, "Frame7", normalPoints, stockLook},
+    {Control::Label, "Label9", "250 Life Support", 180, 1260, 1455, 225, "Frame7", normalPoints, stockLook},
+    {Control::Label, "Label10", "250 Humans", 180, 1710, 1095, 255, "Frame7", normalPoints, stockLook},
+    {Control::Label, "Label11", "10 Shuttles", 180, 2250, 1005, 225, "Frame7", normalPoints, stockLook},
+    {Control::Frame, "Frame8", "Status", 180, 5940, 9285, 825},
+    {Control::Label, "Label12", "10 Surplus Ore", 180, 360, 1305, 225, "Frame8", normalPoints, stockLook},
+    {Control::Label, "Label15", "10 Surplus Power", 1980, 360, 1530, 225, "Frame8", normalPoints, stockLook},
+    {Control::Label, "Label14", "10 Surplus Life", 3870, 360, 1320, 225, "Frame8", normalPoints, stockLook},
+    {Control::Label, "Label13", "0 Surplus Humans", 5580, 360, 1575, 225, "Frame8", normalPoints, stockLook},
+    {Control::Label, "Label17", "0 Surplus Shuttles", 7560, 360, 1590, 225, "Frame8", normalPoints,
+     stockLook},
+};
+
+// What a screen reader says: each frame's buttons and picture name their kind, and the labels
+// whose numbers change keep one name and give their text as the description.
+constexpr AccessibleName colonyNames[] = {
+    {"Label16", "Colony shown"},
+    {"Image1", "Factory picture"},
+    {"Label1", "Factory count"},
+    {"Command7", "Build a new factory"},
+    {"Command8", "Dismantle a factory"},
+    {"Command1", "Factory details"},
+    {"Image2", "House picture"},
+    {"Label4", "House count"},
+    {"Command12", "Build a new house"},
+    {"Command13", "Dismantle a house"},
+    {"Command24", "House details"},
+    {"Image3", "Mine picture"},
+    {"Label2", "Mine count"},
+    {"Command11", "Build a new mine"},
+    {"Command10", "Dismantle a mine"},
+    {"Command21", "Mine details"},
+    {"Image4", "Power plant picture"},
+    {"Label5", "Power plant count"},
+    {"Command15", "Build a new power plant"},
+    {"Command14", "Dismantle a power plant"},
+    {"Command23", "Power plant details"},
+    {"Image5", "Recreation center picture"},
+    {"Label3", "Recreation center count"},
+    {"Command16", "Build a new recreation center"},
+    {"Command17", "Dismantle a recreation center"},
+    {"Command22", "Recreation center details"},
+    {"Image6", "Lab picture"},
+    {"Label6", "Lab count"},
+    {"Command6", "Build a new lab"},
+    {"Command18", "Dismantle a lab"},
+    {"Command20", "Lab details"},
+    {"Label7", "Ore stock"},
+    {"Label8", "Power stock"},
+    {"Label9", "Life support stock"},
+    {"Label10", "Humans"},
+    {"Label11", "Shuttles"},
+    {"Label12", "Ore surplus"},
+    {"Label15", "Power surplus"},
+    {"Label14", "Life support surplus"},
+    {"Label13", "Humans surplus"},
+    {"Label17", "Shuttles surplus"},
+};
+
+std::vector<ControlRow> colonyControls() {
+    std::vector<ControlRow> rows(std::begin(headControls), std::end(headControls));
+    for (const BuildingFrame& at : buildingFrames) {
+        const BuildingKindRow& kind = buildingKind(at.kind);
+        const ControlRow frame[] = {
+            {Control::Frame, kind.frame, kind.frameCaption, at.left, at.top, frameWidth, frameHeight},
+            {Control::Image, kind.picture, "", pictureLeft, pictureTop, pictureSize, pictureSize, kind.frame},
+            {Control::Label, kind.countLabel, "", frameColumn, countTop, buttonWidth, countHeight, kind.frame,
+             normalPoints, look::AutoSize},
+            {Control::Button, kind.buildNewButton, "Build New", frameColumn, buildNewTop, buttonWidth,
+             buttonHeight, kind.frame},
+            {Control::Button, kind.dismantleButton, "Dismantle", frameColumn, dismantleTop, buttonWidth,
+             buttonHeight, kind.frame},
+            {Control::Button, kind.detailsButton, "Details", frameColumn, detailsTop, buttonWidth,
+             buttonHeight, kind.frame},
+        };
+        rows.insert(rows.end(), std::begin(frame), std::end(frame));
+    }
+    rows.insert(rows.end(), std::begin(tailControls), std::end(tailControls));
+    return rows;
+}
+
+} // namespace
+
+ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonyDesign, host), game_(game) {
+    controls_ = buildControls(this, colonyControls(), colonyNames);
+    Label16 = control<QLabel>("Label16");
+    Command9 = control<QPushButton>("Command9");
+    Frame7 = control<QGroupBox>("Frame7");
+    Frame8 = control<QGroupBox>("Frame8");
+    Label7 = control<QLabel>("Label7");
+    Label8 = control<QLabel>("Label8");
+    Label9 = control<QLabel>("Label9");
+    Label10 = control<QLabel>("Label10");
+    Label11 = control<QLabel>("Label11");
+    Label12 = control<QLabel>("Label12");
+    Label13 = control<QLabel>("Label13");
+    Label14 = control<QLabel>("Label14");
+    Label15 = control<QLabel>("Label15");
+    Label17 = control<QLabel>("Label17");
+
+    for (const BuildingFrame& at : buildingFrames) {
+        const BuildingKindRow& kind = buildingKind(at.kind);
+        setCaption(countLabel(at.kind), countLabelText(at.initialCount, at.kind, true));
+        control<PictureBox>(kind.picture)->setPicture(buildingPicture(at.kind));
+        connect(control<QPushButton>(kind.buildNewButton), &QPushButton::clicked, this,
+                [this, k = at.kind] { buildNew(game_, k); });
+        connect(control<QPushButton>(kind.dismantleButton), &QPushButton::clicked, this,
+                [this, k = at.kind] { dismantle(game_, k); });
+        connect(control<QPushButton>(kind.detailsButton), &QPushButton::clicked, this,
+                [this, k = at.kind] { showDetails(k); });
+    }
+    connect(Command9, &QPushButton::clicked, this,
+            [this] { this->host().showWindow(GameWindowId::Chooser); });
+
+    // The right button brings up the watch window on release, over the bare window or over
+    // the factories' picture; other controls keep it to themselves.
+    setWatchClick(WatchClick::OnRelease);
+    Image1 = control<QLabel>(buildingKind(BuildingKind::Factory).picture);
+    Image1->installEventFilter(this);
+
+    // The window's first load gives the first colony its starting values; the captions above
+    // already show them.
+    seedFirstColony(game_);
+    stretchFrame();
+}
+
+QLabel* ColonyWindow::countLabel(BuildingKind kind) const {
+    return control<QLabel>(buildingKind(kind).countLabel);
+}
+
+DetailSheet* ColonyWindow::detailSheet(BuildingKind kind) const {
+    DetailSheet* sheet = detailSheets_[kindIndex(kind)];
+    return sheet != nullptr && !sheet->isHidden() ? sheet : nullptr;
+}
+
+const Colony* ColonyWindow::shownColony() const {
+    return colonyByKey(game_.state, game_.state.currentColony);
+}
+
+void ColonyWindow::colonyUpdated(const ColonyUpdateReport& report) {
+    const Colony* colony = shownColony();
+    if (colony == nullptr) return;
+    for (const BuildingKindRow& kind : buildingKinds)
+        setCaption(countLabel(kind.kind),
+                   countLabelText(colony->*kind.count, kind.kind, report.online[kindIndex(kind.kind)]));
+    for (const StockLabel& row : stockLabels)
+        setCaption(control<QLabel>(row.surplusLabel), surplusLabelText(row, report));
+    for (const StockLabel& row : stockLabels)
+        setCaption(control<QLabel>(row.label), stockLabelText(row, *colony));
+}
+
+void ColonyWindow::buildingCountShown(BuildingKind kind) {
+    // Build New and Dismantle always write the Online text; the next update corrects it.
+    if (const Colony* colony = shownColony())
+        setCaption(countLabel(kind), countLabelText(buildingCount(*colony, kind), kind, true));
+}
+
+void ColonyWindow::stocksShown() {
+    const Colony* colony = shownColony();
+    if (colony == nullptr) return;
+    for (std::size_t i = 0; i < resourceLabelCount; ++i)
+        setCaption(control<QLabel>(stockLabels[i].label), stockLabelText(stockLabels[i], *colony));
+}
+
+void ColonyWindow::colonyHeadingShown(std::string_view shownName) {
+    setCaption(Label16, colonyHeadingText(shownName));
+}
+
+void ColonyWindow::showDetails(BuildingKind kind) {
+    QPointer<DetailSheet>& sheet = detailSheets_[kindIndex(kind)];
+    // A sheet closed by its OK is on its way out; the next click builds it anew.
+    if (sheet.isNull() || sheet->isHidden()) {
+        sheet = new DetailSheet(kind, host());
+        host().adopt(sheet);
+    }
+    host().present(sheet);
+}
+
+bool ColonyWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        host().showWindow(GameWindowId::Watch);
+        return true;
+    }
+    return GameWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,54 @@
+#include "windows/command_center.h"
+
+#include "quen_config.h"
+#include "ui/layout.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr WindowDesign commandDesign{"Form1", "Command Center", 40, 0, 9600, 1284, true};
+
+constexpr ControlRow commandControls[] = {
+    {Control::Shape, "Shape99", "", 1344, 1056, 204, 12},
+    {Control::Button, "Command2", "Vehicles", 96, 96, 1764, 684},
+    {Control::Button, "Command7", "Explore", 2016, 96, 1740, 684},
+    {Control::Button, "Command5", "Science", 3936, 96, 1740, 684},
+    {Control::Button, "Command6", "Help", 5856, 96, 1740, 684},
+    {Control::Button, "Command4", "Quit", 7776, 96, 1692, 684},
+    {Control::Label, "Label3", "", 2784, 960, 732, 192, nullptr, normalPoints, look::AutoSize},
+};
+
+constexpr char16_t copyrightSign = 169;
+
+} // namespace
+
+CommandCenter::CommandCenter(Game& game, WindowHost& host) : GameWindow(commandDesign, host), game_(game) {
+    const Controls c = buildControls(this, commandControls);
+    Command2 = c.get<QPushButton>("Command2");
+    Command7 = c.get<QPushButton>("Command7");
+    Command5 = c.get<QPushButton>("Command5");
+    Command6 = c.get<QPushButton>("Command6");
+    Command4 = c.get<QPushButton>("Command4");
+    Label3 = c.get<QLabel>("Label3");
+    setWatchClick(WatchClick::OnRelease);
+
+    const std::pair<QPushButton*, GameWindowId> opens[] = {
+        {Command2, GameWindowId::Vehicles},
+        {Command7, GameWindowId::Explore},
+        {Command5, GameWindowId::Science},
+        {Command6, GameWindowId::Help},
+    };
+    for (const auto& [button, id] : opens)
+        connect(button, &QPushButton::clicked, this, [this, id = id] { this->host().showWindow(id); });
+    connect(Command4, &QPushButton::clicked, this, &CommandCenter::askToQuit);
+
+    // The window's load: the notice, and the frame stretched along the panel's edges.
+    setCaption(Label3, QString(QChar(copyrightSign)) + QString::fromUtf8(QUENVARRA_NOTICE));
+    stretchFrame();
+}
+
+void CommandCenter::askToQuit() {
+    if (ask(game_.ui, "Return to reality?")) game_.ui.endProgram();
+}

@@ -1,0 +1,227 @@
+#include "windows/main_window.h"
+
+#include "rules/start_up.h"
+#include "ui/game_window.h"
+#include "ui/message_box.h"
+#include "ui/title_bar_icons.h"
+#include "ui/twips.h"
+#include "ui/window_focus.h"
+#include "windows/chooser_window.h"
+#include "windows/colony_window.h"
+#include "windows/command_center.h"
+#include "windows/explore_window.h"
+#include "windows/help_window.h"
+#include "windows/science_window.h"
+#include "windows/vehicles_window.h"
+#include "windows/watch_window.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <cstdlib>
+
+namespace {
+
+// Where start-up puts the three fixed windows, in twips.
+constexpr int fixedMargin = 40;
+constexpr int belowColonyGap = 80;
+constexpr int besideColonyGap = 200;
+// The fixed layout needs 12032 x 8276 twips; keep a small margin around it.
+constexpr int areaWidth = 12032 + 240;
+constexpr int areaHeight = 8276 + 240;
+
+} // namespace
+
+MainWindow::MainWindow(GameUi* scriptedBoxes)
+    : scriptedBoxes_(scriptedBoxes), game_(*this), area_(new QMdiArea(this)) {
+    // Before the first sub-window: each would decode the title-bar pictures anew.
+    cacheTitleBarIcons();
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Quenvarra"));
+    area_->setObjectName(QStringLiteral("MDIClient"));
+    area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    area_->setMinimumSize(twipsSize(areaWidth, areaHeight));
+    setCentralWidget(area_);
+    buildMenus();
+
+    // Every window the game keeps for the whole run. Each listens to the notices it shows.
+    Form3 = new ColonyWindow(game_, *this);
+    Form1 = new CommandCenter(game_, *this);
+    Form2 = new WatchWindow(game_, *this);
+    Form5 = new ChooserWindow(game_, *this);
+    Form6 = new VehiclesWindow(game_, *this);
+    Form4 = new ExploreWindow(game_, *this);
+    Form10 = new ScienceWindow(game_, *this);
+    const std::initializer_list<GameWindow*> kept{Form3, Form1, Form2, Form5, Form6, Form4, Form10};
+    for (GameWindow* window : kept)
+        adopt(window);
+    // A founded colony joins the lists in this order: both vehicles lists, the explore
+    // window's two colony lists, then the chooser.
+    for (GameWindow* window :
+         std::initializer_list<GameWindow*>{Form6, Form4, Form5, Form3, Form1, Form2, Form10})
+        listen(window);
+
+    resize(minimumSizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, [this] {
+        if (confirmQuit(game_)) endProgram();
+    });
+
+    QMenu* windows = menuBar()->addMenu(QStringLiteral("&Windows"));
+    windows->setObjectName(QStringLiteral("mnuWindows"));
+    const std::tuple<const char*, const char*, GameWindowId> entries[] = {
+        {"&Vehicles", "mnuVehicles", GameWindowId::Vehicles},
+        {"&Explore", "mnuExplore", GameWindowId::Explore},
+        {"&Science", "mnuScience", GameWindowId::Science},
+    };
+    for (const auto& [caption, name, id] : entries) {
+        QAction* action = windows->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, id = id] { showWindow(id); });
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* helpEntry = help->addAction(QStringLiteral("Help!"));
+    helpEntry->setObjectName(QStringLiteral("mnuHelpHelp"));
+    connect(helpEntry, &QAction::triggered, this, [this] { showWindow(GameWindowId::Help); });
+    QAction* mail = help->addAction(QStringLiteral("E-Mail"));
+    mail->setObjectName(QStringLiteral("mnuEMail"));
+    connect(mail, &QAction::triggered, this, [this] { showContactAddress(game_); });
+}
+
+void MainWindow::startUp() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    present(Form3);
+    placeAt(Form3, fixedMargin, fixedMargin);
+
+    present(Form1);
+    placeAt(Form1, fixedMargin, Form3->design().innerHeight + belowColonyGap);
+
+    present(Form2);
+    // The watch window's first load: the windows that events write into are loaded once,
+    // then the game begins and the opening story is told.
+    for (GameWindow* window : std::initializer_list<GameWindow*>{Form6, Form4, Form10}) {
+        present(window);
+        subWindowOf(window)->hide();
+    }
+    beginGame(game_);
+    QApplication::restoreOverrideCursor();
+    tellOpeningStory(game_);
+
+    placeAt(Form2, Form3->design().innerWidth + besideColonyGap, fixedMargin);
+    Form2->startClock();
+}
+
+bool MainWindow::message(MessageKind kind, std::string_view text) {
+    if (scriptedBoxes_ != nullptr) return scriptedBoxes_->message(kind, text);
+    return showMessageBox(this, kind, text);
+}
+
+void MainWindow::beep() {
+    if (scriptedBoxes_ != nullptr)
+        scriptedBoxes_->beep();
+    else
+        QApplication::beep();
+}
+
+void MainWindow::endProgram() {
+    if (scriptedBoxes_ != nullptr) scriptedBoxes_->endProgram();
+    // The only way to stop every further step of a turn at once: later boxes, later story
+    // events and the rest of the handler never run.
+    std::exit(0);
+}
+
+QMdiSubWindow* MainWindow::subWindowOf(const QWidget* window) const {
+    return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+}
+
+void MainWindow::adopt(GameWindow* window) {
+    const WindowDesign& design = window->design();
+    Qt::WindowFlags flags = Qt::SubWindow;
+    if (design.fixed)
+        flags |= Qt::FramelessWindowHint;
+    else
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
+    QMdiSubWindow* sub = area_->addSubWindow(window, flags);
+    window->keepFixedSize();
+    sub->setAttribute(Qt::WA_DeleteOnClose, design.close == CloseMeans::Destroy);
+    sub->setWindowIcon(windowIcon());
+    keepKeyboardOnShownWindows(sub);
+    sub->adjustSize();
+    sub->move(twips(design.left), twips(design.top));
+    sub->hide();
+}
+
+void MainWindow::present(GameWindow* window) {
+    QMdiSubWindow* sub = subWindowOf(window);
+    if (sub == nullptr) return;
+    window->show();
+    sub->show();
+    sub->raise();
+    area_->setActiveSubWindow(sub);
+}
+
+void MainWindow::placeAt(GameWindow* window, int left, int top) {
+    if (QMdiSubWindow* sub = subWindowOf(window)) sub->move(twips(left), twips(top));
+}
+
+void MainWindow::centre(GameWindow* window) {
+    if (QMdiSubWindow* sub = subWindowOf(window)) {
+        const QSize outer = sub->frameGeometry().size();
+        const QSize main = area_->viewport()->size();
+        sub->move(main.width() / 2 - outer.width() / 2, main.height() / 2 - outer.height() / 2);
+    }
+}
+
+void MainWindow::showWindow(GameWindowId id) {
+    switch (id) {
+    case GameWindowId::Colony:
+        present(Form3);
+        break;
+    case GameWindowId::CommandCenter:
+        present(Form1);
+        break;
+    case GameWindowId::Watch:
+        present(Form2);
+        break;
+    case GameWindowId::Chooser:
+        present(Form5);
+        break;
+    case GameWindowId::Vehicles:
+        present(Form6);
+        break;
+    case GameWindowId::Explore:
+        present(Form4);
+        break;
+    case GameWindowId::Science:
+        present(Form10);
+        break;
+    case GameWindowId::Help:
+        // The help window is unloaded by its OK and built anew when shown again.
+        if (QuenHelp.isNull()) {
+            QuenHelp = new HelpWindow(game_, *this);
+            adopt(QuenHelp);
+        }
+        present(QuenHelp);
+        break;
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// MDIForm1, the main window: the menus, the main area that holds every other window, and
+// the Qt side of the seam (real message boxes, the beep, the end of the program).
+
+#include "rules/game.h"
+#include "ui/window_host.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+class ColonyWindow;
+class ChooserWindow;
+class CommandCenter;
+class WatchWindow;
+class VehiclesWindow;
+class ExploreWindow;
+class ScienceWindow;
+class HelpWindow;
+
+class MainWindow : public QMainWindow, public NoticeFanOut, public WindowHost {
+    Q_OBJECT
+public:
+    // Tests pass a scripted seam that takes the message boxes, the beep and the end of the
+    // program; the game itself passes nothing and gets real boxes.
+    explicit MainWindow(GameUi* scriptedBoxes = nullptr);
+    ~MainWindow() override;
+
+    Game& game() { return game_; }
+
+    // The main window's load: places the fixed windows, seeds the game, tells the opening
+    // story and starts the clock.
+    void startUp();
+
+    bool message(MessageKind kind, std::string_view text) override;
+    void beep() override;
+    [[noreturn]] void endProgram() override;
+
+    void adopt(GameWindow* window) override;
+    void present(GameWindow* window) override;
+    void showWindow(GameWindowId id) override;
+    void centre(GameWindow* window) override;
+
+    QMdiArea* area() const { return area_; }
+    QMdiSubWindow* subWindowOf(const QWidget* window) const;
+
+    ColonyWindow* Form3;
+    CommandCenter* Form1;
+    WatchWindow* Form2;
+    ChooserWindow* Form5;
+    VehiclesWindow* Form6;
+    ExploreWindow* Form4;
+    ScienceWindow* Form10;
+    QPointer<HelpWindow> QuenHelp;
+
+private:
+    void buildMenus();
+    void placeAt(GameWindow* window, int left, int top);
+
+    GameUi* scriptedBoxes_;
+    Game game_;
+    QMdiArea* area_;
+};

@@ -1,0 +1,46 @@
+#include "windows/science_window.h"
+
+#include "rules/turn_clock.h"
+#include "ui/layout.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr double labelPoints = 12;
+
+constexpr WindowDesign scienceDesign{"Form10", "Science Viewer", 1260, 2148, 5880, 2796};
+
+constexpr ControlRow scienceControls[] = {
+    {Control::Label, "Label1", "Inventions:", 96, 96, 1536, 360, nullptr, labelPoints},
+    {Control::Label, "Label2", "Science Points - 10 ", 2976, 96, 2820, 360, nullptr, labelPoints},
+    {Control::List, "List1", "", 96, 444, 5688, 1776},
+    {Control::Button, "Command19", "OK", 1920, 2304, 2000, 375},
+};
+
+constexpr AccessibleName scienceNames[] = {
+    {"Label2", "Science points"},
+    {"List1", "Inventions"},
+};
+
+} // namespace
+
+ScienceWindow::ScienceWindow(Game&, WindowHost& host) : GameWindow(scienceDesign, host) {
+    const Controls c = buildControls(this, scienceControls, scienceNames);
+    Label1 = c.get<QLabel>("Label1");
+    Label2 = c.get<QLabel>("Label2");
+    List1 = c.get<QListWidget>("List1");
+    Command19 = c.get<QPushButton>("Command19");
+    setWatchClick(WatchClick::OnPress);
+    connect(Command19, &QPushButton::clicked, this, &GameWindow::dismiss);
+}
+
+void ScienceWindow::sciencePointsShown(std::int32_t points) {
+    setCaption(Label2, sciencePointsText(points));
+}
+
+void ScienceWindow::inventionListed(std::string_view item) {
+    List1->addItem(QString::fromUtf8(item.data(), qsizetype(item.size())));
+}

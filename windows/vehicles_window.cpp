@@ -1,0 +1,128 @@
+#include "windows/vehicles_window.h"
+
+#include "rules/cargo.h"
+#include "ui/layout.h"
+#include "ui/list_selection.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+constexpr WindowDesign vehiclesDesign{"Form6", "Vehicles", 936, 1368, 9048, 5376};
+
+constexpr std::string_view firstColony = "Themis 1";
+
+constexpr ControlRow vehiclesControls[] = {
+    {Control::Label, "Label2", "Origin Colony:", 192, 156, 1200, 192},
+    {Control::List, "List1", "", 180, 432, 1728, 3696},
+    {Control::Label, "Label1", "Destination Colony:", 2160, 156, 1668, 192},
+    {Control::List, "List2", "", 2160, 432, 1728, 3696},
+    {Control::Label, "Label3", "Cargo:", 6036, 84, 948, 360},
+    // The panel behind the cargo controls, one box per resource, and the box of the total.
+    {Control::Shape, "Shape1", "", 4128, 528, 4716, 4188, nullptr, normalPoints, look::Filled},
+    {Control::Shape, "Shape2(0)", "", 4224, 612, 2220, 1452},
+    {Control::Shape, "Shape2(1)", "", 6552, 612, 2196, 1452},
+    {Control::Shape, "Shape2(2)", "", 4224, 2136, 2220, 1452},
+    {Control::Shape, "Shape2(3)", "", 6552, 2136, 2196, 1452},
+    {Control::Shape, "Shape2(4)", "", 5760, 3648, 1548, 972},
+    {Control::Label, "Label4", "Ore", 4704, 708, 588, 300},
+    {Control::VScroll, "VScroll2", "", 4320, 768, 288, 1212},
+    {Control::Label, "Label8", "0/100", 4800, 1152, 720, 348},
+    {Control::Label, "Label6", "Power", 7008, 708, 876, 300},
+    {Control::VScroll, "VScroll3", "", 6624, 768, 288, 1212},
+    {Control::Label, "Label10", "0/100", 7104, 1152, 720, 348},
+    {Control::Label, "Label5", "Life Support", 4704, 2208, 1560, 300},
+    {Control::VScroll, "VScroll4", "", 4320, 2304, 288, 1212},
+    {Control::Label, "Label9", "0/100", 4800, 2676, 720, 348},
+    {Control::Label, "Label7", "Humans", 7008, 2220, 1104, 300},
+    {Control::VScroll, "VScroll5", "", 6648, 2304, 288, 1212},
+    {Control::Label, "Label11", "0/100", 7104, 2688, 720, 348},
+    {Control::Label, "Label12", "Total", 6048, 3744, 900, 348},
+    {Control::Label, "Label13", "0/400", 6204, 4128, 720, 348},
+    {Control::Button, "L", "Launch", 144, 4224, 3795, 465},
+    {Control::Button, "Command19", "OK", 144, 4704, 3795, 465},
+};
+
+// Each bar is read as the amount it sets, each amount label by what it shows.
+constexpr const char* moveUpToLoad = "Move up to load more";
+constexpr AccessibleName vehiclesNames[] = {
+    {"List1", "Origin colony"},
+    {"List2", "Destination colony"},
+    {"VScroll2", "Ore amount", moveUpToLoad},
+    {"Label8", "Ore loaded"},
+    {"VScroll3", "Power amount", moveUpToLoad},
+    {"Label10", "Power loaded"},
+    {"VScroll4", "Life support amount", moveUpToLoad},
+    {"Label9", "Life support loaded"},
+    {"VScroll5", "Humans amount", moveUpToLoad},
+    {"Label11", "Humans loaded"},
+    {"Label13", "Total loaded"},
+    {"L", "Launch the shuttle"},
+};
+
+} // namespace
+
+VehiclesWindow::VehiclesWindow(Game& game, WindowHost& host) : GameWindow(vehiclesDesign, host), game_(game) {
+    const Controls c = buildControls(this, vehiclesControls, vehiclesNames);
+    List1 = c.get<QListWidget>("List1");
+    List2 = c.get<QListWidget>("List2");
+    VScroll2 = c.get<QScrollBar>("VScroll2");
+    VScroll3 = c.get<QScrollBar>("VScroll3");
+    VScroll4 = c.get<QScrollBar>("VScroll4");
+    VScroll5 = c.get<QScrollBar>("VScroll5");
+    Label8 = c.get<QLabel>("Label8");
+    Label10 = c.get<QLabel>("Label10");
+    Label9 = c.get<QLabel>("Label9");
+    Label11 = c.get<QLabel>("Label11");
+    Label13 = c.get<QLabel>("Label13");
+    L = c.get<QPushButton>("L");
+    Command19 = c.get<QPushButton>("Command19");
+
+    // Every bar starts at the bottom: nothing loaded yet.
+    for (QScrollBar* bar : {VScroll2, VScroll3, VScroll4, VScroll5}) {
+        bar->setValue(cargoBarMaximum);
+        connect(bar, &QScrollBar::valueChanged, this, &VehiclesWindow::showAmounts);
+    }
+    connect(L, &QPushButton::clicked, this, &VehiclesWindow::launch);
+    connect(Command19, &QPushButton::clicked, this, &GameWindow::dismiss);
+    setWatchClick(WatchClick::OnPress);
+}
+
+void VehiclesWindow::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    appendEntry(List1, firstColony);
+    appendEntry(List2, firstColony);
+}
+
+void VehiclesWindow::showEvent(QShowEvent* event) {
+    load();
+    GameWindow::showEvent(event);
+}
+
+void VehiclesWindow::colonyFounded(std::string_view shownName) {
+    load();
+    appendEntry(List1, shownName);
+    appendEntry(List2, shownName);
+}
+
+CargoAmounts VehiclesWindow::cargo() const {
+    // In the order of Resource: Ore, Power, Life Support, Humans.
+    return {cargoAmount(VScroll2->value()), cargoAmount(VScroll3->value()), cargoAmount(VScroll4->value()),
+            cargoAmount(VScroll5->value())};
+}
+
+void VehiclesWindow::showAmounts() {
+    const CargoAmounts amounts = cargo();
+    QLabel* const amountLabels[] = {Label8, Label10, Label9, Label11};
+    for (std::size_t r = 0; r < cargoResourceCount; ++r)
+        setCaption(amountLabels[r], cargoAmountText(amounts[r]));
+    setCaption(Label13, cargoTotalText(cargoTotal(amounts)));
+}
+
+void VehiclesWindow::launch() {
+    launchCargo(game_, selectedText(List1), selectedText(List2), cargo());
+}

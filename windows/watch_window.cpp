@@ -1,0 +1,98 @@
+#include "windows/watch_window.h"
+
+#include "rules/turn_clock.h"
+#include "ui/layout.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr double speedPoints = 7.8;
+constexpr double stepPoints = 15.6;
+constexpr double labelPoints = 12;
+
+// Designed where start-up puts it: to the right of the colony window.
+constexpr WindowDesign watchDesign{"Form2", "Watch", 9800, 40, 2232, 4332, true};
+
+constexpr ControlRow watchControls[] = {
+    {Control::Shape, "Shape99", "", 0, 0, 2232, 4332},
+    {Control::Button, "Command5", "Slow", 96, 96, 2028, 396, nullptr, speedPoints},
+    {Control::Button, "Command4", "Med. Slow", 96, 576, 2028, 396, nullptr, speedPoints},
+    {Control::Button, "Command3", "Medium", 96, 1056, 2028, 396, nullptr, speedPoints},
+    {Control::Button, "Command2", "Med. Fast", 96, 1536, 2028, 396, nullptr, speedPoints},
+    {Control::Button, "Command1", "Fast", 96, 2016, 2028, 396, nullptr, speedPoints},
+    {Control::Button, "Command7", "Pause", 96, 2496, 2028, 396, nullptr, speedPoints},
+    {Control::Button, "Command6", ">", 96, 2976, 972, 432, nullptr, stepPoints},
+    {Control::Button, "Command8", ">>", 1152, 2976, 972, 432, nullptr, stepPoints},
+    {Control::Label, "Label3", "Speed: Medium", 96, 3552, 2220, 348, nullptr, labelPoints, look::AutoSize},
+    {Control::Label, "Label1", "Turn:", 96, 3936, 744, 348, nullptr, labelPoints, look::AutoSize},
+    {Control::Label, "Label2", "0", 1248, 3936, 180, 348, nullptr, labelPoints, look::AutoSize},
+};
+
+// The speed buttons are read as speeds, the two step buttons by what they do, and the two
+// labels that change by what they show.
+constexpr AccessibleName watchNames[] = {
+    {"Command5", "Slow speed"},      {"Command4", "Medium slow speed"},
+    {"Command3", "Medium speed"},    {"Command2", "Medium fast speed"},
+    {"Command1", "Fast speed"},      {"Command6", "Next turn"},
+    {"Command8", "Next five turns"}, {"Label3", "Speed"},
+    {"Label2", "Turn number"},
+};
+
+} // namespace
+
+WatchWindow::WatchWindow(Game& game, WindowHost& host) : GameWindow(watchDesign, host), game_(game) {
+    const Controls c = buildControls(this, watchControls, watchNames);
+    Command1 = c.get<QPushButton>("Command1");
+    Command2 = c.get<QPushButton>("Command2");
+    Command3 = c.get<QPushButton>("Command3");
+    Command4 = c.get<QPushButton>("Command4");
+    Command5 = c.get<QPushButton>("Command5");
+    Command6 = c.get<QPushButton>("Command6");
+    Command7 = c.get<QPushButton>("Command7");
+    Command8 = c.get<QPushButton>("Command8");
+    Label1 = c.get<QLabel>("Label1");
+    Label2 = c.get<QLabel>("Label2");
+    Label3 = c.get<QLabel>("Label3");
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(game_.state.speedInterval);
+    connect(Timer1, &QTimer::timeout, this, [this] { advanceTurn(game_); });
+
+    const std::pair<QPushButton*, const Speed*> speedButtons[] = {
+        {Command1, &fastSpeed},    {Command2, &medFastSpeed}, {Command3, &mediumSpeed},
+        {Command4, &medSlowSpeed}, {Command5, &slowSpeed},    {Command7, &pauseSpeed},
+    };
+    for (const auto& [button, speed] : speedButtons) {
+        connect(button, &QPushButton::clicked, this, [this, speed = speed] {
+            setSpeed(game_, *speed);
+            setCaption(Label3, QString::fromUtf8(speed->caption.data(), qsizetype(speed->caption.size())));
+        });
+    }
+    connect(Command6, &QPushButton::clicked, this, [this] { advanceTurn(game_); });
+    connect(Command8, &QPushButton::clicked, this, [this] { advanceFiveTurns(game_); });
+
+    stretchFrame();
+}
+
+void WatchWindow::turnShown(std::int32_t turnNumber) {
+    setCaption(Label2, turnText(turnNumber));
+}
+
+void WatchWindow::clockIntervalApplied(std::int16_t milliseconds) {
+    // An interval of 0 stops the clock (a zero-interval QTimer would fire continuously), and
+    // re-applying the same interval must not restart the waiting period.
+    if (milliseconds <= 0) {
+        Timer1->stop();
+        return;
+    }
+    if (Timer1->isActive() && Timer1->interval() == milliseconds) return;
+    Timer1->start(milliseconds);
+}
+
+void WatchWindow::startClock() {
+    clockIntervalApplied(game_.state.speedInterval);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Form2, the watch window: the turn clock, its six speeds, ">" and ">>", and the turn display.
+
+#include "rules/game.h"
+#include "ui/game_window.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class WatchWindow : public GameWindow {
+    Q_OBJECT
+public:
+    WatchWindow(Game& game, WindowHost& host);
+
+    void turnShown(std::int32_t turnNumber) override;
+    void clockIntervalApplied(std::int16_t milliseconds) override;
+
+    // Starts the clock at the game's interval.
+    void startClock();
+
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QPushButton* Command5;
+    QPushButton* Command6;
+    QPushButton* Command7;
+    QPushButton* Command8;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QTimer* Timer1;
+
+private:
+    Game& game_;
+};
