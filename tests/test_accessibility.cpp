@@ -9,12 +9,14 @@
 #include "ui/message_box.h"
 #include "windows/colony_window.h"
 #include "windows/detail_sheets.h"
+#include "windows/vehicles_window.h"
 #include "windows/watch_window.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <map>
@@ -76,6 +78,22 @@ struct EveryWindowOpen : RunningGame {
 QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
+
+// The vehicles window open, the clock paused, one cargo bar and the label of its amount.
+struct CargoBarOpen : RunningGame {
+    QScrollBar* bar;
+    QLabel* amount;
+    QAccessibleInterface* item;
+    CargoBarOpen(const QString& barName, const QString& amountName) {
+        window->Form2->Command7->click(); // Pause
+        window->showWindow(GameWindowId::Vehicles);
+        bar = window->Form6->findChild<QScrollBar*>(barName);
+        amount = window->Form6->findChild<QLabel*>(amountName);
+        item = accessible(bar);
+    }
+    // What the label beside the bar shows, as a number: "37/100" is 37.
+    int shownAmount() const { return amount->text().section(QLatin1Char('/'), 0, 0).toInt(); }
+};
 
 } // namespace
 
@@ -165,6 +183,81 @@ private slots:
         QCOMPARE(labs->text(QAccessible::Description), QString("1 Labs Online"));
         QCOMPARE(turn->text(QAccessible::Name), QString("Turn number"));
         QCOMPARE(turn->text(QAccessible::Description), QString(" 1"));
+    }
+
+    // The bars hold 100 minus the amount, as the game says; a reader hears and sets the amount
+    // the label beside the bar shows, and Increase loads more.
+    void cargoBarsSpeakTheAmount_data() {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("ore") << "VScroll2"
+                             << "Label8";
+        QTest::newRow("power") << "VScroll3"
+                               << "Label10";
+        QTest::newRow("life support") << "VScroll4"
+                                      << "Label9";
+        QTest::newRow("humans") << "VScroll5"
+                                << "Label11";
+    }
+    void cargoBarsSpeakTheAmount() {
+        QFETCH(QString, bar);
+        QFETCH(QString, amount);
+        CargoBarOpen g(bar, amount);
+        QVERIFY(g.bar != nullptr && g.amount != nullptr && g.item != nullptr);
+        QAccessibleValueInterface* value = g.item->valueInterface();
+        QVERIFY(value != nullptr);
+        QCOMPARE(g.item->role(), QAccessible::ScrollBar);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), 100);
+
+        // Nothing loaded at the start: the bar holds 100.
+        QCOMPARE(g.bar->value(), 100);
+        QCOMPARE(value->currentValue().toInt(), 0);
+        QCOMPARE(g.item->text(QAccessible::Value), QString("0"));
+
+        // The thumb moved by the mouse: the reader hears what the label shows.
+        g.bar->setValue(63);
+        QCOMPARE(g.shownAmount(), 37);
+        QCOMPARE(value->currentValue().toInt(), 37);
+        QCOMPARE(g.item->text(QAccessible::Value), QString("37"));
+
+        // The reader sets an amount: the bar holds 100 minus it, and the label shows it.
+        value->setCurrentValue(80);
+        QCOMPARE(g.bar->value(), 20);
+        QCOMPARE(g.shownAmount(), 80);
+
+        QAccessibleActionInterface* actions = g.item->actionInterface();
+        QVERIFY(actions != nullptr);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(g.shownAmount(), 81);
+        QCOMPARE(value->currentValue().toInt(), 81);
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(g.shownAmount(), 79);
+        QCOMPARE(g.bar->value(), 21);
+
+        // At the ends the amount stays within 0 to 100.
+        value->setCurrentValue(100);
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(value->currentValue().toInt(), 100);
+        QCOMPARE(g.bar->value(), 0);
+    }
+
+    // A bar that the keyboard reaches is drawn so, and says so.
+    void aFocusedCargoBarShowsIt() {
+        CargoBarOpen g(QStringLiteral("VScroll3"), QStringLiteral("Label10"));
+        QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
+        QScrollBar* before = g.window->Form6->VScroll2;
+        before->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = g.bar->grab().toImage();
+        QVERIFY(!g.item->state().focused);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(g.bar->hasFocus());
+        QVERIFY(g.item->state().focused);
+        QVERIFY2(g.bar->grab().toImage() != unfocused,
+                 "a focused cargo bar looks the same as an unfocused one");
     }
 
     void messageBoxesAreReadAsAlerts_data() {

@@ -1,5 +1,6 @@
 #include "ui/layout.h"
 
+#include "ui/amount_bar.h"
 #include "ui/game_frame.h"
 #include "ui/pictures.h"
 #include "ui/shape_widget.h"
@@ -36,7 +37,8 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent) {
         return list;
     }
     case Control::VScroll: {
-        auto* bar = new QScrollBar(Qt::Vertical, parent);
+        QScrollBar* bar =
+            (row.style & look::Amount) ? new AmountBar(parent) : new QScrollBar(Qt::Vertical, parent);
         bar->setRange(0, 100);
         // The game's scroll bars are tab stops: the arrow keys move them.
         bar->setFocusPolicy(Qt::StrongFocus);

@@ -22,6 +22,7 @@ enum : unsigned {
     LightGrey = 1u << 1, // label or box with a light grey background
     AutoSize = 1u << 2,  // label as wide as its text
     Filled = 1u << 3,    // shape filled with the light grey instead of only its outline
+    Amount = 1u << 4,    // scroll bar that sets an amount, which grows as the thumb moves up
 };
 }
 
