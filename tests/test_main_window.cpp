@@ -178,7 +178,7 @@ private slots:
         RunningGame g;
         g.action("mnuScience")->trigger();
         ScienceWindow* science = g.window->Form10;
-        science->inventionListed("Dense Chemical compound");
+        science->inventionMade("Dense Chemical compound");
         g.sub(science)->close();
         QVERIFY(!g.sub(science)->isVisible());
         g.action("mnuScience")->trigger();
