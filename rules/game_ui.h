@@ -72,6 +72,8 @@ public:
 class NoticeFanOut : public GameUi {
 public:
     void listen(GameNotices* listener) { listeners_.push_back(listener); }
+    // From now on no notice reaches any window: for the windows' teardown.
+    void stopListening() { listeners_.clear(); }
 
     void turnShown(std::int32_t t) override {
         each([&](GameNotices& l) { l.turnShown(t); });
