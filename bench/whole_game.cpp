@@ -84,8 +84,8 @@ private:
             const std::int16_t before = buildingCount(here, kind);
             buildNew(game_, kind);
             if (buildingCount(here, kind) != before + 1)
-                return atTurn("Build New in " + std::string(buildingKind(kind).frameCaption) + " at " +
-                              game_.state.currentColony + " was refused");
+                return atTurn("Build New at " + game_.state.currentColony + " was refused with " +
+                              buildingCountText(before, kind, true));
         }
         return {};
     }

@@ -129,10 +129,10 @@ public:
         if (criusOpen) fail("Crius opened twice");
         criusOpen = true;
     }
-    void inventionListed(std::string_view item) override {
-        if (std::find(inventions_.begin(), inventions_.end(), item) != inventions_.end())
-            fail("a second invention of " + std::string(item));
-        inventions_.emplace_back(item);
+    void inventionMade(std::string_view name) override {
+        if (std::find(inventions_.begin(), inventions_.end(), name) != inventions_.end())
+            fail("a second invention of " + std::string(name));
+        inventions_.emplace_back(name);
     }
 
 private:

@@ -25,14 +25,10 @@ void buildNew(Game& game, BuildingKind kind) {
         return;
     }
     count += 1;
-    game.ui.buildingCountShown(kind);
+    game.ui.buildingCountChanged(kind);
     colony->ore -= buildingCost;
     colony->power -= buildingCost;
     colony->lifeSupport -= buildingCost;
     colony->humans -= buildingCost;
-    showResourceLabels(game);
-}
-
-void showResourceLabels(Game& game) {
-    game.ui.stocksShown();
+    game.ui.stocksChanged();
 }

@@ -11,6 +11,3 @@ inline constexpr std::string_view notEnoughResourcesText = "You don't have enoug
 
 // Refused with a report when the kind is at its limit or any of the four stocks is short.
 void buildNew(Game& game, BuildingKind kind);
-
-// Rewrites the colony window's ore, power, life support and humans labels.
-void showResourceLabels(Game& game);

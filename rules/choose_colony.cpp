@@ -9,7 +9,7 @@ bool chooseColony(Game& game, std::string_view selectedText) {
     game.state.currentColony = std::string(site.key);
     // A whole update, outside the colony's ten-turn cycle: choosing a colony twice runs two.
     updateColony(game, site.key, true);
-    game.ui.colonyHeadingShown(site.shownName);
+    game.ui.colonyChosen(site.shownName);
     return true;
 }
 

@@ -129,8 +129,8 @@ void updateColony(Game& game, std::size_t colonyIndex, bool force) {
     runFactories(colony, report);
     runLabs(colony, game.state.sciencePoints, report);
     runRecCenters(colony, report);
-    for (const StockLabel& row : stockLabels)
-        report.*row.surplus = colony.*row.stock - noted.*row.stock;
+    for (const StockRow& row : stockTable)
+        report.*row.surplus = colony.*row.amount - noted.*row.amount;
 
     if (game.state.currentColony == colonyTable[colonyIndex].key) game.ui.colonyUpdated(report);
 }

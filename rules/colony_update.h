@@ -2,6 +2,7 @@
 // The colony economy: every tenth turn a colony produces, pays upkeep and grows or shrinks.
 
 #include "rules/game.h"
+#include "rules/keyed_table.h"
 #include "rules/label_text.h"
 
 #include <array>
@@ -23,41 +24,51 @@ inline constexpr int maxGrowth = 99;
 // A stock at this level (or above) gets no more production.
 inline constexpr std::int16_t productionCap = 32000;
 
-// One of the five stocks as the colony window shows it: the stock label, and the label of its
-// change over the last update.
-struct StockLabel {
-    std::int16_t Colony::*stock;
-    const char* label;
+// The five stocks of a colony that the game reports: ore, power, life support and humans,
+// the four a building costs, then the shuttles.
+enum class Stock { Ore, Power, LifeSupport, Humans, Shuttles };
+inline constexpr std::size_t stockCount = 5;
+// The first four are the ones Build New and Dismantle change; shuttles change only in an update.
+inline constexpr std::size_t buildingStockCount = 4;
+
+// One stock, how its amount reads, and how its change over the last update reads.
+struct StockRow {
+    Stock stock;
+    std::int16_t Colony::*amount;
     std::string_view text;
     int ColonyUpdateReport::*surplus;
-    const char* surplusLabel;
     std::string_view surplusText;
 };
 
-// In the order the update writes them. The first four are the ones Build New and Dismantle
-// rewrite; shuttles change only in an update.
-inline constexpr std::array<StockLabel, 5> stockLabels{{
-    {&Colony::ore, "Label7", " Ore", &ColonyUpdateReport::surplusOre, "Label12", " Surplus Ore"},
-    {&Colony::power, "Label8", " Power", &ColonyUpdateReport::surplusPower, "Label15", " Surplus Power"},
-    {&Colony::lifeSupport, "Label9", " Life Support", &ColonyUpdateReport::surplusLifeSupport, "Label14",
+// Indexed by Stock, in the order the update writes them.
+inline constexpr std::array<StockRow, stockCount> stockTable{{
+    {Stock::Ore, &Colony::ore, " Ore", &ColonyUpdateReport::surplusOre, " Surplus Ore"},
+    {Stock::Power, &Colony::power, " Power", &ColonyUpdateReport::surplusPower, " Surplus Power"},
+    {Stock::LifeSupport, &Colony::lifeSupport, " Life Support", &ColonyUpdateReport::surplusLifeSupport,
      " Surplus Life"},
-    {&Colony::humans, "Label10", " Humans", &ColonyUpdateReport::surplusHumans, "Label13", " Surplus Humans"},
-    {&Colony::shuttles, "Label11", " Shuttles", &ColonyUpdateReport::surplusShuttles, "Label17",
+    {Stock::Humans, &Colony::humans, " Humans", &ColonyUpdateReport::surplusHumans, " Surplus Humans"},
+    {Stock::Shuttles, &Colony::shuttles, " Shuttles", &ColonyUpdateReport::surplusShuttles,
      " Surplus Shuttles"},
 }};
-inline constexpr std::size_t resourceLabelCount = 4;
+static_assert(indexedBy(stockTable, &StockRow::stock));
+
+inline constexpr const StockRow& stockRow(Stock stock) {
+    return stockTable[static_cast<std::size_t>(stock)];
+}
 
 // "250 Ore" and "-15 Surplus Ore".
-inline std::string stockLabelText(const StockLabel& row, const Colony& colony) {
-    return numberWithText(colony.*row.stock, row.text);
+inline std::string stockText(Stock stock, const Colony& colony) {
+    const StockRow& row = stockRow(stock);
+    return numberWithText(colony.*row.amount, row.text);
 }
-inline std::string surplusLabelText(const StockLabel& row, const ColonyUpdateReport& report) {
+inline std::string surplusText(Stock stock, const ColonyUpdateReport& report) {
+    const StockRow& row = stockRow(stock);
     return numberWithText(report.*row.surplus, row.surplusText);
 }
 
 // One colony's update. Unforced, it runs only when the colony's countdown says so; forced,
-// it runs at once and leaves the countdown alone. Refreshes the colony window through the
-// seam when the colony is the current one.
+// it runs at once and leaves the countdown alone. Reports what it found through the seam when
+// the colony is the current one.
 void updateColony(Game& game, std::string_view key, bool force);
 // The same for the colony at this place of the colony table (GameState::colonies), for the
 // turn update, which visits every colony on every turn and has no need to look keys up.

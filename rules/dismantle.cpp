@@ -1,6 +1,5 @@
 #include "rules/dismantle.h"
 
-#include "rules/build.h"
 #include "rules/buildings.h"
 
 #include <limits>
@@ -25,10 +24,10 @@ void dismantle(Game& game, BuildingKind kind) {
         return;
     }
     count -= 1;
-    game.ui.buildingCountShown(kind);
+    game.ui.buildingCountChanged(kind);
     colony->ore += buildingCost;
     colony->power += buildingCost;
     colony->lifeSupport += buildingCost;
     colony->humans += buildingCost;
-    showResourceLabels(game);
+    game.ui.stocksChanged();
 }

@@ -13,6 +13,7 @@ enum class BuildingKind { Mine, PowerPlant, House, Lab, Factory, RecCenter };
 enum class Planet { Themis, Thea, Artemis, Crius, Coeus, Phoebe };
 enum class Hemisphere { NW, SW, NE, SE };
 
+inline constexpr std::size_t buildingKindCount = 6;
 inline constexpr std::size_t planetCount = 6;
 inline constexpr std::size_t hemisphereCount = 4;
 // Coeus has no hemispheres, so 5 planets x 4 hemispheres.

@@ -20,7 +20,7 @@ enum class MessageKind {
 // What one colony update found, for the colony window when that colony is current.
 struct ColonyUpdateReport {
     // Online state per BuildingKind, indexed by static_cast<size_t>(BuildingKind).
-    std::array<bool, 6> online{};
+    std::array<bool, buildingKindCount> online{};
     // Change of ore, power, life support, humans and shuttles over the update.
     int surplusOre = 0;
     int surplusPower = 0;
@@ -40,22 +40,21 @@ public:
     virtual void clockIntervalApplied(std::int16_t /*milliseconds*/) {}
     virtual void sciencePointsShown(std::int32_t /*points*/) {}
 
-    // Colony window, for the current colony only: a full refresh after its update, one
-    // building count rewritten with its Online text, the four stock labels rewritten,
-    // and the heading after a choice in the colony chooser.
+    // The current colony, and only it: it ran its update; Build New or Dismantle changed its
+    // count of one kind, then its ore, power, life support and humans; the player chose it.
     virtual void colonyUpdated(const ColonyUpdateReport& /*report*/) {}
-    virtual void buildingCountShown(BuildingKind /*kind*/) {}
-    virtual void stocksShown() {}
-    virtual void colonyHeadingShown(std::string_view /*shownName*/) {}
+    virtual void buildingCountChanged(BuildingKind /*kind*/) {}
+    virtual void stocksChanged() {}
+    virtual void colonyChosen(std::string_view /*shownName*/) {}
 
-    // A probe or exploration founded a colony: its shown name joins every colony list.
+    // A probe or exploration founded a colony; it goes by its shown name.
     virtual void colonyFounded(std::string_view /*shownName*/) {}
-    // A probe finished: the planet's exploration option is enabled.
+    // A probe finished: the planet's hemispheres may be explored.
     virtual void planetExplorable(Planet /*planet*/) {}
-    // The story opened Crius: it joins the planets to probe and its option becomes visible.
+    // The story opened Crius: it may be probed, and explored once probed.
     virtual void criusOpened() {}
-    // An entry for the science viewer's invention list.
-    virtual void inventionListed(std::string_view /*item*/) {}
+    // The science team invented something, by the name the science viewer lists it under.
+    virtual void inventionMade(std::string_view /*name*/) {}
 };
 
 class GameUi : public GameNotices {
@@ -73,6 +72,8 @@ public:
 class NoticeFanOut : public GameUi {
 public:
     void listen(GameNotices* listener) { listeners_.push_back(listener); }
+    // From now on no notice reaches any window: for the windows' teardown.
+    void stopListening() { listeners_.clear(); }
 
     void turnShown(std::int32_t t) override {
         each([&](GameNotices& l) { l.turnShown(t); });
@@ -86,14 +87,14 @@ public:
     void colonyUpdated(const ColonyUpdateReport& r) override {
         each([&](GameNotices& l) { l.colonyUpdated(r); });
     }
-    void buildingCountShown(BuildingKind k) override {
-        each([&](GameNotices& l) { l.buildingCountShown(k); });
+    void buildingCountChanged(BuildingKind k) override {
+        each([&](GameNotices& l) { l.buildingCountChanged(k); });
     }
-    void stocksShown() override {
-        each([](GameNotices& l) { l.stocksShown(); });
+    void stocksChanged() override {
+        each([](GameNotices& l) { l.stocksChanged(); });
     }
-    void colonyHeadingShown(std::string_view n) override {
-        each([&](GameNotices& l) { l.colonyHeadingShown(n); });
+    void colonyChosen(std::string_view n) override {
+        each([&](GameNotices& l) { l.colonyChosen(n); });
     }
     void colonyFounded(std::string_view n) override {
         each([&](GameNotices& l) { l.colonyFounded(n); });
@@ -104,8 +105,8 @@ public:
     void criusOpened() override {
         each([](GameNotices& l) { l.criusOpened(); });
     }
-    void inventionListed(std::string_view i) override {
-        each([&](GameNotices& l) { l.inventionListed(i); });
+    void inventionMade(std::string_view n) override {
+        each([&](GameNotices& l) { l.inventionMade(n); });
     }
 
 private:

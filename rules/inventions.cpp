@@ -25,7 +25,7 @@ void checkInventions(Game& game) {
             alreadyMade(game, row))
             continue;
         report(game.ui, invention.message);
-        game.ui.inventionListed(invention.listItem);
+        game.ui.inventionMade(invention.name);
         state.sciencePoints -= invention.cost;
         markMade(game, row);
     }

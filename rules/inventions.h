@@ -11,7 +11,7 @@ struct Invention {
     std::int32_t earliestTurn;
     std::int32_t cost;
     std::string_view message;
-    std::string_view listItem;
+    std::string_view name; // as the science viewer lists it
 };
 
 // In the order they are checked. The last row, the improved sensors, has no flag of its own:

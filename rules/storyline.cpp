@@ -60,7 +60,7 @@ void offerDecloaker(Game& game) {
         game.state.decloakStage != decloakPlanetReported)
         return;
     game.story.decloakerUsed = true;
-    game.ui.inventionListed("Decloaker");
+    game.ui.inventionMade("Decloaker");
     if (ask(game.ui,
             "With the four labs at SSCoeus, we were able to invent a decloaking device.  Would you "
             "like to use the decloaker now to find out what is being cloaked between Themis and Coeus? "
@@ -100,8 +100,8 @@ void curePlague(Game& game) {
            "Captain, we have found the cure for the plague!  The rebels have also gave us the cloaking "
            "technology!  I don't think that the rebels will be a big problem for a while now!  Good "
            "work!");
-    game.ui.inventionListed("Alien Virus Cure");
-    game.ui.inventionListed("Cloaker");
+    game.ui.inventionMade("Alien Virus Cure");
+    game.ui.inventionMade("Cloaker");
 }
 
 // The values the anomalies halve, in the order they strike. Both Thea colonies are hit,
@@ -149,7 +149,7 @@ void inventForceField(Game& game) {
     if (!game.story.forceFieldProposed || labsAt(game, "Thea_1") < forceFieldLabs ||
         game.story.forceFieldInvented)
         return;
-    game.ui.inventionListed("Proton force field");
+    game.ui.inventionMade("Proton force field");
     game.story.forceFieldInvented = true;
     report(game.ui, "We have invented the force field!  No more Thea problems... for now!");
 }

@@ -56,13 +56,13 @@ public:
         reports.push_back(r);
         note("colonyUpdated");
     }
-    void buildingCountShown(BuildingKind k) override { note("building " + std::to_string(int(k))); }
-    void stocksShown() override { note("stocks"); }
-    void colonyHeadingShown(std::string_view n) override { note("heading " + std::string(n)); }
+    void buildingCountChanged(BuildingKind k) override { note("building " + std::to_string(int(k))); }
+    void stocksChanged() override { note("stocks"); }
+    void colonyChosen(std::string_view n) override { note("chosen " + std::string(n)); }
     void colonyFounded(std::string_view n) override { note("founded " + std::string(n)); }
     void planetExplorable(Planet p) override { note("explorable " + std::to_string(int(p))); }
     void criusOpened() override { note("criusOpened"); }
-    void inventionListed(std::string_view i) override { note("invention " + std::string(i)); }
+    void inventionMade(std::string_view n) override { note("invention " + std::string(n)); }
 
     std::vector<std::string> texts() const {
         std::vector<std::string> out;

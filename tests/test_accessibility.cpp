@@ -5,8 +5,8 @@
 
 #include "window_fixture.h"
 
-#include "rules/buildings.h"
 #include "ui/message_box.h"
+#include "windows/colony_controls.h"
 #include "windows/colony_window.h"
 #include "windows/detail_sheets.h"
 #include "windows/vehicles_window.h"
@@ -65,7 +65,7 @@ struct EveryWindowOpen : RunningGame {
         for (GameWindowId id : {GameWindowId::Vehicles, GameWindowId::Explore, GameWindowId::Science,
                                 GameWindowId::Help, GameWindowId::Chooser})
             w.showWindow(id);
-        for (const BuildingKindRow& kind : buildingKinds)
+        for (const BuildingControls& kind : buildingControls)
             w.Form3->control<QPushButton>(kind.detailsButton)->click();
     }
     std::vector<Found> everything() {
@@ -158,7 +158,7 @@ private slots:
         QFETCH(QString, name);
         RunningGame g;
         QAccessibleInterface* picture =
-            accessible(g.window->Form3->control<QLabel>(buildingKind(BuildingKind(kind)).picture));
+            accessible(g.window->Form3->control<QLabel>(buildingControlsOf(BuildingKind(kind)).picture));
         QCOMPARE(picture->role(), QAccessible::Graphic);
         QCOMPARE(picture->text(QAccessible::Name), name);
     }

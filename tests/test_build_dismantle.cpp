@@ -22,8 +22,8 @@ std::string noticeOf(BuildingKind kind) {
 
 std::vector<std::string> resourceLabels(const Colony& colony) {
     std::vector<std::string> labels;
-    for (std::size_t i = 0; i < resourceLabelCount; ++i)
-        labels.push_back(stockLabelText(stockLabels[i], colony));
+    for (std::size_t i = 0; i < buildingStockCount; ++i)
+        labels.push_back(stockText(stockTable[i].stock, colony));
     return labels;
 }
 
@@ -55,7 +55,7 @@ private slots:
         const Colony& themis = g.colony("Themis_1");
         QCOMPARE(themis.labs, 1);
         QCOMPARE(g.ui.notices, (std::vector<std::string>{noticeOf(BuildingKind::Lab), "stocks"}));
-        QCOMPARE(countLabelText(themis.labs, BuildingKind::Lab, true), std::string("1 Labs Online"));
+        QCOMPARE(buildingCountText(themis.labs, BuildingKind::Lab, true), std::string("1 Labs Online"));
         QCOMPARE(resourceLabels(themis),
                  (std::vector<std::string>{"215 Ore", "215 Power", "215 Life Support", "215 Humans"}));
         QCOMPARE(themis.shuttles, 10);
@@ -146,7 +146,7 @@ private slots:
         dismantle(g.game, BuildingKind::Mine);
         Colony& themis = g.colony("Themis_1");
         QCOMPARE(themis.mines, 0);
-        QCOMPARE(countLabelText(themis.mines, BuildingKind::Mine, true), std::string("0 Mines Online"));
+        QCOMPARE(buildingCountText(themis.mines, BuildingKind::Mine, true), std::string("0 Mines Online"));
         QCOMPARE(resourceLabels(themis),
                  (std::vector<std::string>{"285 Ore", "285 Power", "285 Life Support", "285 Humans"}));
         QCOMPARE(g.ui.notices, (std::vector<std::string>{noticeOf(BuildingKind::Mine), "stocks"}));
@@ -165,7 +165,7 @@ private slots:
     void buildThenDismantleRestoresTheColony_data() {
         QTest::addColumn<int>("kind");
         for (BuildingKind kind : allKinds)
-            QTest::newRow(buildingKind(kind).frameCaption) << int(kind);
+            QTest::addRow("%s", std::string(buildingKind(kind).onlineText.substr(1)).c_str()) << int(kind);
     }
     void buildThenDismantleRestoresTheColony() {
         QFETCH(int, kind);
@@ -188,7 +188,7 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<bool>("refused");
         const char* names[] = {"ore", "power", "life support", "humans"};
-        for (int stock = 0; stock < int(resourceLabelCount); ++stock) {
+        for (int stock = 0; stock < int(buildingStockCount); ++stock) {
             QTest::addRow("%s 32732 reaches 32767", names[stock]) << stock << 32732 << false;
             QTest::addRow("%s 32733 would pass it", names[stock]) << stock << 32733 << true;
             QTest::addRow("%s 32767", names[stock]) << stock << 32767 << true;
@@ -200,7 +200,7 @@ private slots:
         QFETCH(bool, refused);
         StartedGame g;
         Colony& themis = g.colony("Themis_1");
-        themis.*stockLabels[std::size_t(stock)].stock = std::int16_t(value);
+        themis.*stockTable[std::size_t(stock)].amount = std::int16_t(value);
         const Colony before = themis;
 
         dismantle(g.game, BuildingKind::PowerPlant);
@@ -212,11 +212,11 @@ private slots:
             QVERIFY(g.ui.notices.empty());
         } else {
             QCOMPARE(themis.powerPlants, 0);
-            QCOMPARE(int(themis.*stockLabels[std::size_t(stock)].stock), 32767);
+            QCOMPARE(int(themis.*stockTable[std::size_t(stock)].amount), 32767);
         }
         // Never a wrapped stock.
-        for (std::size_t i = 0; i < resourceLabelCount; ++i)
-            QVERIFY(themis.*stockLabels[i].stock > 0);
+        for (std::size_t i = 0; i < buildingStockCount; ++i)
+            QVERIFY(themis.*stockTable[i].amount > 0);
     }
 
     void onlyTheCurrentColonyChanges() {

@@ -16,7 +16,7 @@
 namespace {
 
 // Online per kind, in the order of BuildingKind: Mine, PowerPlant, House, Lab, Factory, RecCenter.
-using Online = std::array<bool, 6>;
+using Online = std::array<bool, buildingKindCount>;
 constexpr Online allOnline{true, true, true, true, true, true};
 constexpr Online allOffline{};
 
@@ -198,11 +198,12 @@ const UpdateCase updateCases[] = {
 std::vector<std::string> labelsOf(const Colony& colony, const ColonyUpdateReport& report) {
     std::vector<std::string> labels;
     for (const BuildingKindRow& kind : buildingKinds)
-        labels.push_back(countLabelText(colony.*kind.count, kind.kind, report.online[kindIndex(kind.kind)]));
-    for (const StockLabel& row : stockLabels)
-        labels.push_back(surplusLabelText(row, report));
-    for (const StockLabel& row : stockLabels)
-        labels.push_back(stockLabelText(row, colony));
+        labels.push_back(
+            buildingCountText(colony.*kind.count, kind.kind, report.online[kindIndex(kind.kind)]));
+    for (const StockRow& row : stockTable)
+        labels.push_back(surplusText(row.stock, report));
+    for (const StockRow& row : stockTable)
+        labels.push_back(stockText(row.stock, colony));
     return labels;
 }
 
@@ -271,8 +272,8 @@ private slots:
         Colony& themis = g.colony("Themis_1");
         themis.labs = 20; // 100 ore in upkeep for the labs, 15 for the rest, against 25 from the mine
         updateColony(g.game, "Themis_1", true);
-        QCOMPARE(surplusLabelText(stockLabels[0], g.ui.reports.back()), std::string("-90 Surplus Ore"));
-        QCOMPARE(countLabelText(20, BuildingKind::Lab, true), std::string("20 Labs Online"));
+        QCOMPARE(surplusText(Stock::Ore, g.ui.reports.back()), std::string("-90 Surplus Ore"));
+        QCOMPARE(buildingCountText(20, BuildingKind::Lab, true), std::string("20 Labs Online"));
     }
 
     void everyColonyUpdatesOnEveryTenthTurn() {

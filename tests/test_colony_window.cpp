@@ -2,9 +2,9 @@
 
 #include "window_fixture.h"
 
-#include "rules/buildings.h"
 #include "ui/twips.h"
 #include "windows/chooser_window.h"
+#include "windows/colony_controls.h"
 #include "windows/colony_window.h"
 #include "windows/detail_sheets.h"
 #include "windows/watch_window.h"
@@ -114,7 +114,7 @@ private slots:
         QFETCH(QPoint, at);
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        const BuildingKindRow& row = buildingKind(BuildingKind(kind));
+        const BuildingControls& row = buildingControlsOf(BuildingKind(kind));
         auto* box = w->findChild<QGroupBox*>(frame);
         QVERIFY(box != nullptr);
         QCOMPARE(box->title(), caption);
@@ -357,7 +357,7 @@ private slots:
         QFETCH(QString, lastLine);
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        QPushButton* details = button(w, buildingKind(BuildingKind(kind)).detailsButton);
+        QPushButton* details = button(w, buildingControlsOf(BuildingKind(kind)).detailsButton);
         details->click();
         QPointer<DetailSheet> sheet = w->detailSheet(BuildingKind(kind));
         QVERIFY(sheet);

@@ -4,8 +4,8 @@
 
 #include "window_fixture.h"
 
-#include "rules/buildings.h"
 #include "ui/pictures.h"
+#include "windows/colony_controls.h"
 #include "windows/colony_window.h"
 
 #include <QGroupBox>
@@ -42,13 +42,13 @@ private slots:
 
     void picturesAreCopiesOfTheDrawingAtDeviceResolution_data() {
         QTest::addColumn<int>("kind");
-        for (const BuildingKindRow& kind : buildingKinds)
+        for (const BuildingControls& kind : buildingControls)
             QTest::newRow(kind.picture) << int(kind.kind);
     }
     void picturesAreCopiesOfTheDrawingAtDeviceResolution() {
         QFETCH(int, kind);
         RunningGame g;
-        const BuildingKindRow& row = buildingKind(BuildingKind(kind));
+        const BuildingControls& row = buildingControlsOf(BuildingKind(kind));
         auto* picture = g.window->Form3->control<QLabel>(row.picture);
         const QImage art = buildingPicture(row.kind).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(art.size(), QSize(70, 70));

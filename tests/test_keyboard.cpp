@@ -6,8 +6,10 @@
 
 #include "rules/buildings.h"
 #include "windows/chooser_window.h"
+#include "windows/colony_controls.h"
 #include "windows/colony_window.h"
 #include "windows/command_center.h"
+#include "windows/detail_sheets.h"
 #include "windows/help_window.h"
 #include "windows/main_window.h"
 #include "windows/science_window.h"
@@ -77,8 +79,9 @@ struct KeyboardGame : RunningGame {
         };
         for (const auto& [windowName, id] : ids)
             if (name == QLatin1String(windowName)) window->showWindow(id);
-        for (const BuildingKindRow& kind : buildingKinds)
-            if (name == QLatin1String(kind.detailWindow)) colonyButton(kind.detailsButton)->click();
+        for (const BuildingControls& kind : buildingControls)
+            if (name == QLatin1String(detailSheetLayout(kind.kind).name))
+                colonyButton(kind.detailsButton)->click();
         return active() != nullptr && active()->objectName() == name ? qobject_cast<GameWindow*>(active())
                                                                      : nullptr;
     }
@@ -201,8 +204,10 @@ private slots:
         QTest::newRow("help") << "QuenHelp"
                               << QStringList{"Command1", "Command2", "Command3", "Command4", "Command5",
                                              "Command6", "Command7", "Command8", "Command9", "Text1"};
-        for (const BuildingKindRow& kind : buildingKinds)
-            QTest::newRow(kind.detailWindow) << kind.detailWindow << QStringList{"Command1"};
+        for (const BuildingKindRow& kind : buildingKinds) {
+            const char* sheet = detailSheetLayout(kind.kind).name;
+            QTest::newRow(sheet) << sheet << QStringList{"Command1"};
+        }
     }
     void tabWalksEachWindowInOrder() {
         QFETCH(QString, window);

@@ -16,6 +16,25 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace {
+
+// A window that uses the game and the seam as it goes, as any window may until it is gone: it
+// reads the current colony, shows a box and tells the other windows of a founding.
+class UsesTheGameToTheEnd : public GameWindow {
+public:
+    UsesTheGameToTheEnd(Game& game, WindowHost& host) : GameWindow(design, host), game_(game) {}
+    ~UsesTheGameToTheEnd() override {
+        report(game_.ui, "Leaving " + game_.state.currentColony);
+        game_.ui.colonyFounded("SSCoeus");
+    }
+
+private:
+    static constexpr WindowDesign design{"FormLast", "Last", 0, 0, 1200, 1200};
+    Game& game_;
+};
+
+} // namespace
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -178,7 +197,7 @@ private slots:
         RunningGame g;
         g.action("mnuScience")->trigger();
         ScienceWindow* science = g.window->Form10;
-        science->inventionListed("Dense Chemical compound");
+        science->inventionMade("Dense Chemical compound");
         g.sub(science)->close();
         QVERIFY(!g.sub(science)->isVisible());
         g.action("mnuScience")->trigger();
@@ -230,6 +249,21 @@ private slots:
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(science));
         QTest::mousePress(science, Qt::RightButton, {}, QPoint(3, science->height() - 3));
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->Form2));
+    }
+
+    // The game and the seam outlive every window, and a notice sent while the windows go reaches
+    // none of them half torn down. The window adopted last is destroyed after all the others.
+    void theGameOutlivesItsWindows() {
+        RunningGame g;
+        for (GameWindowId id : {GameWindowId::Vehicles, GameWindowId::Explore, GameWindowId::Science,
+                                GameWindowId::Help, GameWindowId::Chooser})
+            g.window->showWindow(id);
+        auto* last = new UsesTheGameToTheEnd(g.game(), *g.window);
+        g.window->adopt(last);
+        g.window->present(last);
+        g.boxes.boxes.clear();
+        g.window.reset();
+        QCOMPARE(g.boxes.texts(), std::vector<std::string>{"Leaving Themis_1"});
     }
 };
 

@@ -31,7 +31,9 @@
 #include "rules/choose_colony.h"
 #include "rules/colony_update.h"
 #include "rules/turn_clock.h"
+#include "ui/qt_text.h"
 #include "windows/chooser_window.h"
+#include "windows/colony_controls.h"
 #include "windows/colony_window.h"
 #include "windows/command_center.h"
 #include "windows/explore_window.h"
@@ -120,12 +122,12 @@ public:
     // Notices, heard after every window has written its own.
     void turnShown(std::int32_t) override { ++turnsShown_; }
     void colonyUpdated(const ColonyUpdateReport& report) override;
-    void buildingCountShown(BuildingKind kind) override;
-    void stocksShown() override;
-    void colonyHeadingShown(std::string_view shownName) override;
+    void buildingCountChanged(BuildingKind kind) override;
+    void stocksChanged() override;
+    void colonyChosen(std::string_view shownName) override;
     void colonyFounded(std::string_view shownName) override;
     void criusOpened() override { criusOpened_ = true; }
-    void inventionListed(std::string_view item) override;
+    void inventionMade(std::string_view name) override;
 
 protected:
     // Holds back the clock's real timer events: a tick comes only from the dice.
@@ -231,27 +233,27 @@ void Monkey::colonyUpdated(const ColonyUpdateReport& report) {
     const Colony& colony = current();
     for (const BuildingKindRow& kind : buildingKinds)
         remember(form3->countLabel(kind.kind),
-                 countLabelText(colony.*kind.count, kind.kind, report.online[kindIndex(kind.kind)]));
-    for (const StockLabel& row : stockLabels) {
-        remember(form3->control<QLabel>(row.surplusLabel), surplusLabelText(row, report));
-        remember(form3->control<QLabel>(row.label), stockLabelText(row, colony));
+                 buildingCountText(colony.*kind.count, kind.kind, report.online[kindIndex(kind.kind)]));
+    for (const StockLabels& labels : stockLabels) {
+        remember(form3->control<QLabel>(labels.surplusLabel), surplusText(labels.stock, report));
+        remember(form3->control<QLabel>(labels.label), stockText(labels.stock, colony));
     }
     checkLabels("after the update of the current colony");
 }
 
-void Monkey::buildingCountShown(BuildingKind kind) {
-    remember(window_->Form3->countLabel(kind), countLabelText(buildingCount(current(), kind), kind, true));
+void Monkey::buildingCountChanged(BuildingKind kind) {
+    remember(window_->Form3->countLabel(kind), buildingCountText(buildingCount(current(), kind), kind, true));
     checkLabels("after a count was shown");
 }
 
-void Monkey::stocksShown() {
-    for (std::size_t i = 0; i < resourceLabelCount; ++i)
+void Monkey::stocksChanged() {
+    for (std::size_t i = 0; i < buildingStockCount; ++i)
         remember(window_->Form3->control<QLabel>(stockLabels[i].label),
-                 stockLabelText(stockLabels[i], current()));
+                 stockText(stockLabels[i].stock, current()));
     checkLabels("after the stocks were shown");
 }
 
-void Monkey::colonyHeadingShown(std::string_view shownName) {
+void Monkey::colonyChosen(std::string_view shownName) {
     const auto index = colonyIndexByKey(state().currentColony);
     if (!index || colonyTable[*index].shownName != shownName)
         fault("the heading names " + std::string(shownName) + " while " + state().currentColony +
@@ -266,10 +268,10 @@ void Monkey::colonyFounded(std::string_view shownName) {
     founded_.emplace_back(shownName);
 }
 
-void Monkey::inventionListed(std::string_view item) {
-    if (std::find(inventions_.begin(), inventions_.end(), item) != inventions_.end())
-        fault("a second invention of " + std::string(item));
-    inventions_.emplace_back(item);
+void Monkey::inventionMade(std::string_view name) {
+    if (std::find(inventions_.begin(), inventions_.end(), name) != inventions_.end())
+        fault("a second invention of " + std::string(name));
+    inventions_.emplace_back(name);
 }
 
 void Monkey::tick() {
@@ -448,7 +450,7 @@ void Monkey::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, Game
                            }});
     // The right button on the colony window's pictures.
     if (w == window_->Form3)
-        for (const BuildingKindRow& kind : buildingKinds)
+        for (const BuildingControls& kind : buildingControls)
             out.push_back({std::string("right button on ") + kind.picture, controlWeight / 3,
                            [this, picture = QPointer<QLabel>(window_->Form3->control<QLabel>(kind.picture))] {
                                if (picture.isNull()) return;
@@ -546,9 +548,7 @@ void Monkey::checkClock() {
     // The speed shown is the speed set.
     for (const Speed* speed :
          {&fastSpeed, &medFastSpeed, &mediumSpeed, &medSlowSpeed, &slowSpeed, &pauseSpeed})
-        if (speed->interval == interval &&
-            window_->Form2->Label3->text() !=
-                QString::fromUtf8(speed->caption.data(), qsizetype(speed->caption.size())))
+        if (speed->interval == interval && window_->Form2->Label3->text() != qtText(speed->caption))
             fault("the watch window shows \"" + text(window_->Form2->Label3->text()) + "\" at " +
                   std::to_string(interval) + " ms");
     const std::int32_t turn = state().turnNumber;
@@ -580,8 +580,7 @@ void Monkey::checkLists() {
     const GameState& s = state();
     for (std::size_t i = 1; i < colonyCount; ++i) {
         const ColonySite& site = colonyTable[i];
-        const bool listedHere =
-            founded.contains(QString::fromUtf8(site.shownName.data(), qsizetype(site.shownName.size())));
+        const bool listedHere = founded.contains(qtText(site.shownName));
         bool reached = false;
         if (site.spaceStation)
             reached = s.probed[planetIndex(site.planet)];
@@ -640,8 +639,8 @@ void Monkey::checkPromisedLabels(const std::string& colonyBefore, const Colony& 
                   text(label->text()) + "\" instead of \"" + shown + "\" after " + after);
     };
     if (state().currentColony != colonyBefore) {
-        for (const StockLabel& row : stockLabels)
-            expect(form3->control<QLabel>(row.label), stockLabelText(row, colony), "a choice");
+        for (const StockLabels& labels : stockLabels)
+            expect(form3->control<QLabel>(labels.label), stockText(labels.stock, colony), "a choice");
         expect(form3->Label16,
                colonyHeadingText(colonyTable[*colonyIndexByKey(state().currentColony)].shownName),
                "a choice");
@@ -649,10 +648,10 @@ void Monkey::checkPromisedLabels(const std::string& colonyBefore, const Colony& 
     }
     for (const BuildingKindRow& kind : buildingKinds) {
         if (colony.*kind.count == recordBefore.*kind.count) continue;
-        expect(form3->countLabel(kind.kind), countLabelText(colony.*kind.count, kind.kind, true),
+        expect(form3->countLabel(kind.kind), buildingCountText(colony.*kind.count, kind.kind, true),
                "a build or dismantle");
-        for (std::size_t i = 0; i < resourceLabelCount; ++i)
-            expect(form3->control<QLabel>(stockLabels[i].label), stockLabelText(stockLabels[i], colony),
+        for (std::size_t i = 0; i < buildingStockCount; ++i)
+            expect(form3->control<QLabel>(stockLabels[i].label), stockText(stockLabels[i].stock, colony),
                    "a build or dismantle");
     }
 }

@@ -1,8 +1,8 @@
 // The building pictures: read by the game's own XPM reader, each must be pixel for pixel what
 // Qt's general reader makes of the same text, at 70 x 70, and blown up without smoothing.
 
-#include "rules/buildings.h"
 #include "ui/pictures.h"
+#include "windows/colony_controls.h"
 
 #include <QImage>
 #include <QTest>
@@ -12,7 +12,7 @@ class PicturesTest : public QObject {
 private slots:
     void picturesReadAsQtReadsThem_data() {
         QTest::addColumn<int>("kind");
-        for (const BuildingKindRow& row : buildingKinds)
+        for (const BuildingControls& row : buildingControls)
             QTest::newRow(row.frameCaption) << int(row.kind);
     }
     void picturesReadAsQtReadsThem() {

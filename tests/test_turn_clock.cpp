@@ -4,6 +4,7 @@
 #include "scripted_ui.h"
 
 #include "rules/turn_clock.h"
+#include "ui/qt_text.h"
 
 #include <QTest>
 
@@ -45,7 +46,7 @@ private slots:
                                  &medSlowSpeed, &slowSpeed,    &pauseSpeed};
         const Speed& speed = *speeds[row];
         QCOMPARE(int(speed.interval), interval);
-        QCOMPARE(QString::fromUtf8(speed.caption.data(), qsizetype(speed.caption.size())), caption);
+        QCOMPARE(qtText(speed.caption), caption);
         StartedGame g;
         setSpeed(g.game, speed);
         QCOMPARE(int(g.game.state.speedInterval), interval);

@@ -11,7 +11,9 @@
 
 #include "rules/buildings.h"
 #include "rules/missions.h"
+#include "ui/qt_text.h"
 #include "windows/chooser_window.h"
+#include "windows/colony_controls.h"
 #include "windows/colony_window.h"
 #include "windows/command_center.h"
 #include "windows/explore_window.h"
@@ -31,10 +33,6 @@
 #include <string_view>
 
 namespace wholegame {
-
-inline QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 class Player {
 public:
@@ -87,14 +85,14 @@ private:
 
     // Build New in the kind's frame of the colony window, for the colony it shows.
     bool buildHere(BuildingKind kind, int times) {
-        const BuildingKindRow& row = buildingKind(kind);
+        const BuildingControls& row = buildingControlsOf(kind);
         for (int i = 0; i < times; ++i) {
             const Colony& here = *colonyByKey(state_, state_.currentColony);
             const std::int16_t before = buildingCount(here, kind);
             w_.Form3->control<QPushButton>(row.buildNewButton)->click();
             const std::int16_t after = buildingCount(here, kind);
             const QString shown = w_.Form3->countLabel(kind)->text();
-            if (after != before + 1 || shown != qs(countLabelText(after, kind, true)))
+            if (after != before + 1 || shown != qtText(buildingCountText(after, kind, true)))
                 return fail("Build New in " + std::string(row.frameCaption) + " at " + state_.currentColony +
                             " left " + std::to_string(after) + ", shown '" + shown.toStdString() + "'");
         }
@@ -105,10 +103,10 @@ private:
     bool chooseColony(std::string_view shownName) {
         w_.Form3->Command9->click();
         if (!w_.Form5->isVisible()) return fail("Other Colonies did not open the chooser");
-        if (!clickEntry(w_.Form5->List1, qs(shownName)))
+        if (!clickEntry(w_.Form5->List1, qtText(shownName)))
             return fail("no '" + std::string(shownName) + "' to choose");
         w_.Form5->Command2->click();
-        if (w_.Form5->isVisible() || w_.Form3->Label16->text() != "Colony - " + qs(shownName) ||
+        if (w_.Form5->isVisible() || w_.Form3->Label16->text() != "Colony - " + qtText(shownName) ||
             colonyByKey(state_, state_.currentColony) != &colonyNamed(shownName))
             return fail("choosing '" + std::string(shownName) + "' did not make it current");
         return true;
@@ -119,7 +117,7 @@ private:
         w_.Form1->Command2->click();
         VehiclesWindow* v = w_.Form6;
         if (!v->isVisible()) return fail("Vehicles did not open");
-        if (!clickEntry(v->List1, qs(step.colony)) || !clickEntry(v->List2, qs(step.destination)))
+        if (!clickEntry(v->List1, qtText(step.colony)) || !clickEntry(v->List2, qtText(step.destination)))
             return fail("no '" + std::string(step.colony) + "' or '" + std::string(step.destination) +
                         "' in the Vehicles lists");
         QScrollBar* const bars[] = {v->VScroll2, v->VScroll3, v->VScroll4, v->VScroll5};
@@ -159,7 +157,7 @@ private:
         w_.Form1->Command7->click();
         ExploreWindow* e = w_.Form4;
         if (!e->isVisible()) return fail("Explore did not open");
-        if (!clickEntry(e->List1, qs(planetName)) || !clickEntry(e->List4, qs(from)))
+        if (!clickEntry(e->List1, qtText(planetName)) || !clickEntry(e->List4, qtText(from)))
             return fail("no '" + std::string(planetName) + "' to probe or no '" + std::string(from) + "'");
         e->Command6->click();
         if (!state_.probeUnderway[planetIndex(*planetNamed(planetName))])
@@ -176,13 +174,13 @@ private:
         const Planet planet = *planetNamed(planetName);
         QRadioButton* option = nullptr;
         for (QRadioButton* o : {e->Option1, e->Option2, e->Option3, e->Option4, e->Option5})
-            if (o->text() == qs(planetName)) option = o;
+            if (o->text() == qtText(planetName)) option = o;
         if (option == nullptr || !option->isVisible() || !option->isEnabled())
             return fail("the option for " + std::string(planetName) + " cannot be chosen");
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
         if (!option->isChecked())
             return fail("the option for " + std::string(planetName) + " did not take the click");
-        if (!clickEntry(e->List2, qs(hemisphere)) || !clickEntry(e->List3, qs(from)))
+        if (!clickEntry(e->List2, qtText(hemisphere)) || !clickEntry(e->List3, qtText(from)))
             return fail("no '" + std::string(hemisphere) + "' or no '" + std::string(from) +
                         "' to explore with");
         e->Command1->click();

@@ -3,6 +3,7 @@
 // out. buildControls turns the rows into widgets named after the game's controls, with the
 // tab order of the table and the names a screen reader says.
 
+#include "ui/qt_text.h"
 #include "ui/style.h"
 
 #include <QHash>
@@ -10,7 +11,7 @@
 #include <QWidget>
 
 #include <span>
-#include <string>
+#include <string_view>
 
 enum class Control { Label, Button, Frame, List, SortedList, VScroll, Option, Shape, Image, TextBox };
 
@@ -74,6 +75,6 @@ Controls buildControls(QWidget* window, std::span<const ControlRow> rows,
 // Writes a label's caption; a label laid out with look::AutoSize grows or shrinks to it, and
 // a label with a name of its own gives the caption to a screen reader as its description.
 void setCaption(QWidget* label, const QString& text);
-inline void setCaption(QWidget* label, const std::string& text) {
-    setCaption(label, QString::fromStdString(text));
+inline void setCaption(QWidget* label, std::string_view text) {
+    setCaption(label, qtText(text));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The text of a list's selected entry, as the rules take it: empty when nothing is selected.
 
+#include "ui/qt_text.h"
+
 #include <QListWidget>
 
 #include <string>
@@ -12,5 +14,5 @@ inline std::string selectedText(const QListWidget* list) {
 }
 
 inline void appendEntry(QListWidget* list, std::string_view text) {
-    list->addItem(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    list->addItem(qtText(text));
 }

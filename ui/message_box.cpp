@@ -1,9 +1,11 @@
 #include "ui/message_box.h"
 
+#include "ui/qt_text.h"
+
 #include <QMessageBox>
 
 QString boxText(std::string_view text) {
-    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString shown = qtText(text);
     shown.replace(QChar(13), QChar(10));
     return shown;
 }

@@ -2,6 +2,7 @@
 
 #include "rules/choose_colony.h"
 #include "ui/layout.h"
+#include "ui/list_selection.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -20,10 +21,6 @@ constexpr AccessibleName chooserNames[] = {
     {"List1", "Colonies"},
 };
 
-QString shown(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 } // namespace
 
 ChooserWindow::ChooserWindow(Game& game, WindowHost& host) : GameWindow(chooserDesign, host), game_(game) {
@@ -35,7 +32,7 @@ ChooserWindow::ChooserWindow(Game& game, WindowHost& host) : GameWindow(chooserD
     setCancelButton(Command1);
 
     // The chooser's load: the first colony is always there.
-    List1->addItem(shown(colonyTable.front().shownName));
+    appendEntry(List1, colonyTable.front().shownName);
 
     connect(Command2, &QPushButton::clicked, this, &ChooserWindow::choose);
     connect(List1, &QListWidget::itemDoubleClicked, this, &ChooserWindow::choose);
@@ -43,12 +40,10 @@ ChooserWindow::ChooserWindow(Game& game, WindowHost& host) : GameWindow(chooserD
 }
 
 void ChooserWindow::colonyFounded(std::string_view shownName) {
-    List1->addItem(shown(shownName));
+    appendEntry(List1, shownName);
 }
 
 void ChooserWindow::choose() {
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
-    const std::string text = selected.isEmpty() ? std::string() : selected.front()->text().toStdString();
-    chooseColony(game_, text);
+    chooseColony(game_, selectedText(List1));
     dismiss();
 }

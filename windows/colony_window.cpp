@@ -7,6 +7,7 @@
 #include "rules/dismantle.h"
 #include "rules/start_up.h"
 #include "ui/pictures.h"
+#include "windows/colony_controls.h"
 #include "windows/detail_sheets.h"
 
 #include <QEvent>
@@ -125,7 +126,7 @@ constexpr AccessibleName colonyNames[] = {
 std::vector<ControlRow> colonyControls() {
     std::vector<ControlRow> rows(std::begin(headControls), std::end(headControls));
     for (const BuildingFrame& at : buildingFrames) {
-        const BuildingKindRow& kind = buildingKind(at.kind);
+        const BuildingControls& kind = buildingControlsOf(at.kind);
         const ControlRow frame[] = {
             {Control::Frame, kind.frame, kind.frameCaption, at.left, at.top, frameWidth, frameHeight},
             {Control::Image, kind.picture, "", pictureLeft, pictureTop, pictureSize, pictureSize, kind.frame},
@@ -164,8 +165,8 @@ ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonyDesi
     Label17 = control<QLabel>("Label17");
 
     for (const BuildingFrame& at : buildingFrames) {
-        const BuildingKindRow& kind = buildingKind(at.kind);
-        setCaption(countLabel(at.kind), countLabelText(at.initialCount, at.kind, true));
+        const BuildingControls& kind = buildingControlsOf(at.kind);
+        setCaption(countLabel(at.kind), buildingCountText(at.initialCount, at.kind, true));
         control<PictureBox>(kind.picture)->setPicture(buildingPicture(at.kind));
         connect(control<QPushButton>(kind.buildNewButton), &QPushButton::clicked, this,
                 [this, k = at.kind] { buildNew(game_, k); });
@@ -180,7 +181,7 @@ ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonyDesi
     // The right button brings up the watch window on release, over the bare window or over
     // the factories' picture; other controls keep it to themselves.
     setWatchClick(WatchClick::OnRelease);
-    Image1 = control<QLabel>(buildingKind(BuildingKind::Factory).picture);
+    Image1 = control<QLabel>(buildingControlsOf(BuildingKind::Factory).picture);
     Image1->installEventFilter(this);
 
     // The window's first load gives the first colony its starting values; the captions above
@@ -190,7 +191,7 @@ ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonyDesi
 }
 
 QLabel* ColonyWindow::countLabel(BuildingKind kind) const {
-    return control<QLabel>(buildingKind(kind).countLabel);
+    return control<QLabel>(buildingControlsOf(kind).countLabel);
 }
 
 DetailSheet* ColonyWindow::detailSheet(BuildingKind kind) const {
@@ -207,27 +208,27 @@ void ColonyWindow::colonyUpdated(const ColonyUpdateReport& report) {
     if (colony == nullptr) return;
     for (const BuildingKindRow& kind : buildingKinds)
         setCaption(countLabel(kind.kind),
-                   countLabelText(colony->*kind.count, kind.kind, report.online[kindIndex(kind.kind)]));
-    for (const StockLabel& row : stockLabels)
-        setCaption(control<QLabel>(row.surplusLabel), surplusLabelText(row, report));
-    for (const StockLabel& row : stockLabels)
-        setCaption(control<QLabel>(row.label), stockLabelText(row, *colony));
+                   buildingCountText(colony->*kind.count, kind.kind, report.online[kindIndex(kind.kind)]));
+    for (const StockLabels& labels : stockLabels)
+        setCaption(control<QLabel>(labels.surplusLabel), surplusText(labels.stock, report));
+    for (const StockLabels& labels : stockLabels)
+        setCaption(control<QLabel>(labels.label), stockText(labels.stock, *colony));
 }
 
-void ColonyWindow::buildingCountShown(BuildingKind kind) {
+void ColonyWindow::buildingCountChanged(BuildingKind kind) {
     // Build New and Dismantle always write the Online text; the next update corrects it.
     if (const Colony* colony = shownColony())
-        setCaption(countLabel(kind), countLabelText(buildingCount(*colony, kind), kind, true));
+        setCaption(countLabel(kind), buildingCountText(buildingCount(*colony, kind), kind, true));
 }
 
-void ColonyWindow::stocksShown() {
+void ColonyWindow::stocksChanged() {
     const Colony* colony = shownColony();
     if (colony == nullptr) return;
-    for (std::size_t i = 0; i < resourceLabelCount; ++i)
-        setCaption(control<QLabel>(stockLabels[i].label), stockLabelText(stockLabels[i], *colony));
+    for (std::size_t i = 0; i < buildingStockCount; ++i)
+        setCaption(control<QLabel>(stockLabels[i].label), stockText(stockLabels[i].stock, *colony));
 }
 
-void ColonyWindow::colonyHeadingShown(std::string_view shownName) {
+void ColonyWindow::colonyChosen(std::string_view shownName) {
     setCaption(Label16, colonyHeadingText(shownName));
 }
 

@@ -20,11 +20,11 @@ public:
     ColonyWindow(Game& game, WindowHost& host);
 
     void colonyUpdated(const ColonyUpdateReport& report) override;
-    void buildingCountShown(BuildingKind kind) override;
-    void stocksShown() override;
-    void colonyHeadingShown(std::string_view shownName) override;
+    void buildingCountChanged(BuildingKind kind) override;
+    void stocksChanged() override;
+    void colonyChosen(std::string_view shownName) override;
 
-    // The controls of one building kind's frame, by their game names in the kinds table.
+    // A control by its game name, e.g. one of a building kind's frame (windows/colony_controls.h).
     template <class T> T* control(const char* name) const { return controls_.get<T>(name); }
     QLabel* countLabel(BuildingKind kind) const;
     // The kind's open detail sheet, or null.
@@ -56,5 +56,5 @@ private:
     Controls controls_;
     QLabel* Image1;
     // One detail sheet per kind at most; each is destroyed by its OK.
-    std::array<QPointer<DetailSheet>, 6> detailSheets_;
+    std::array<QPointer<DetailSheet>, buildingKindCount> detailSheets_;
 };

@@ -1,6 +1,7 @@
 #include "windows/detail_sheets.h"
 
 #include "rules/buildings.h"
+#include "rules/keyed_table.h"
 #include "ui/layout.h"
 
 #include <QPushButton>
@@ -103,21 +104,19 @@ constexpr SheetText labTexts[] = {
 };
 
 // Indexed by BuildingKind, like the kinds table.
-constexpr std::array<DetailSheetLayout, 6> sheetLayouts{{
-    {BuildingKind::Mine, "Mine Details", 2460, 1548, 3888, 4896, 1260, 4320, 1365, 465, mineTexts},
-    {BuildingKind::PowerPlant, "Power Plant Details", 1860, 1548, 3888, 4896, 990, 4320, 1815, 465,
+constexpr std::array<DetailSheetLayout, buildingKindCount> sheetLayouts{{
+    {BuildingKind::Mine, "Form9", "Mine Details", 2460, 1548, 3888, 4896, 1260, 4320, 1365, 465, mineTexts},
+    {BuildingKind::PowerPlant, "Form11", "Power Plant Details", 1860, 1548, 3888, 4896, 990, 4320, 1815, 465,
      powerPlantTexts},
-    {BuildingKind::House, "Housing Details", 2460, 948, 3888, 5592, 1170, 5040, 1635, 465, houseTexts},
-    {BuildingKind::Lab, "Lab Details", 1860, 1548, 3888, 4392, 1170, 3960, 1455, 375, labTexts},
-    {BuildingKind::Factory, "Factory Details", 1860, 1548, 3888, 4596, 1080, 4050, 1725, 465, factoryTexts},
-    {BuildingKind::RecCenter, "Rec. Center Details", 2460, 1548, 3888, 4596, 1350, 4050, 1095, 465,
+    {BuildingKind::House, "Form8", "Housing Details", 2460, 948, 3888, 5592, 1170, 5040, 1635, 465,
+     houseTexts},
+    {BuildingKind::Lab, "Form13", "Lab Details", 1860, 1548, 3888, 4392, 1170, 3960, 1455, 375, labTexts},
+    {BuildingKind::Factory, "Form7", "Factory Details", 1860, 1548, 3888, 4596, 1080, 4050, 1725, 465,
+     factoryTexts},
+    {BuildingKind::RecCenter, "Form12", "Rec. Center Details", 2460, 1548, 3888, 4596, 1350, 4050, 1095, 465,
      recCenterTexts},
 }};
-static_assert([] {
-    for (std::size_t i = 0; i < sheetLayouts.size(); ++i)
-        if (kindIndex(sheetLayouts[i].kind) != i) return false;
-    return true;
-}());
+static_assert(indexedBy(sheetLayouts, &DetailSheetLayout::kind));
 
 // The controls' names: boxes are one array, the texts numbered from the top.
 constexpr const char* boxNames[] = {"Shape1(0)", "Shape1(1)", "Shape1(2)", "Shape1(3)"};
@@ -126,14 +125,8 @@ constexpr const char* labelNames[] = {"Label1", "Label2", "Label3",  "Label4",  
 static_assert(std::size(labelNames) >= std::size(houseTexts));
 
 WindowDesign sheetDesign(const DetailSheetLayout& sheet) {
-    return {buildingKind(sheet.kind).detailWindow,
-            sheet.title,
-            sheet.left,
-            sheet.top,
-            sheet.innerWidth,
-            sheet.innerHeight,
-            false,
-            CloseMeans::Destroy};
+    return {sheet.name,       sheet.title,       sheet.left, sheet.top,
+            sheet.innerWidth, sheet.innerHeight, false,      CloseMeans::Destroy};
 }
 
 int textHeight(const SheetText& text) {

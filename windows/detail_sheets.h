@@ -20,6 +20,7 @@ struct SheetText {
 
 struct DetailSheetLayout {
     BuildingKind kind;
+    const char* name; // the game's name of the sheet: "Form9"
     const char* title;
     int left;
     int top;

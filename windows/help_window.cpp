@@ -2,6 +2,7 @@
 
 #include "rules/help_topics.h"
 #include "ui/layout.h"
+#include "ui/qt_text.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -32,9 +33,17 @@ constexpr AccessibleName helpNames[] = {
     {"Text1", "Information on current topic"},
 };
 
-QString shown(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// The topic each button shows.
+struct TopicButton {
+    const char* button;
+    HelpTopic topic;
+};
+constexpr TopicButton topicButtons[] = {
+    {"Command1", HelpTopic::Colonies},   {"Command2", HelpTopic::Vehicles},
+    {"Command3", HelpTopic::Explore},    {"Command4", HelpTopic::Science},
+    {"Command5", HelpTopic::Speed},      {"Command6", HelpTopic::CommandCenter},
+    {"Command7", HelpTopic::Strategies}, {"Command8", HelpTopic::Events},
+};
 
 } // namespace
 
@@ -59,15 +68,13 @@ HelpWindow::HelpWindow(Game&, WindowHost& host) : GameWindow(helpDesign, host) {
     for (std::size_t i = 1; i < std::size(inTabOrder); ++i)
         setTabOrder(inTabOrder[i - 1], inTabOrder[i]);
 
-    for (const HelpTopic& topic : helpTopics) {
-        auto* button = c.get<QPushButton>(topic.button);
-        connect(button, &QPushButton::clicked, this,
-                [this, text = topic.text] { Text1->setPlainText(shown(text)); });
-    }
+    for (const TopicButton& shows : topicButtons)
+        connect(c.get<QPushButton>(shows.button), &QPushButton::clicked, this,
+                [this, text = helpText(shows.topic)] { Text1->setPlainText(qtText(text)); });
     connect(Command9, &QPushButton::clicked, this, &GameWindow::dismiss);
 
     // The window's load.
-    Text1->setPlainText(shown(helpOpeningText));
+    Text1->setPlainText(qtText(helpOpeningText));
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {

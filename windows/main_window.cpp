@@ -72,7 +72,13 @@ MainWindow::MainWindow(GameUi* scriptedBoxes)
     }
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // Every window holds a reference to the game and to this window. As Qt children they would
+    // go only in ~QWidget, after game_ and the seam are destroyed; they go here, while both are
+    // whole. Notices sent meanwhile reach none of them, half torn down as they are.
+    stopListening();
+    delete area_;
+}
 
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));

@@ -60,5 +60,6 @@ private:
 
     GameUi* scriptedBoxes_;
     Game game_;
+    // Holds every game window; the destructor deletes it before game_ goes.
     QMdiArea* area_;
 };

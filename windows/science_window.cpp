@@ -2,6 +2,7 @@
 
 #include "rules/turn_clock.h"
 #include "ui/layout.h"
+#include "ui/list_selection.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -41,6 +42,6 @@ void ScienceWindow::sciencePointsShown(std::int32_t points) {
     setCaption(Label2, sciencePointsText(points));
 }
 
-void ScienceWindow::inventionListed(std::string_view item) {
-    List1->addItem(QString::fromUtf8(item.data(), qsizetype(item.size())));
+void ScienceWindow::inventionMade(std::string_view name) {
+    appendEntry(List1, name);
 }

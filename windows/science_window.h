@@ -14,7 +14,7 @@ public:
     ScienceWindow(Game& game, WindowHost& host);
 
     void sciencePointsShown(std::int32_t points) override;
-    void inventionListed(std::string_view item) override;
+    void inventionMade(std::string_view name) override;
 
     QLabel* Label1;
     QLabel* Label2;

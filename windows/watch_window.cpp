@@ -69,7 +69,7 @@ WatchWindow::WatchWindow(Game& game, WindowHost& host) : GameWindow(watchDesign,
     for (const auto& [button, speed] : speedButtons) {
         connect(button, &QPushButton::clicked, this, [this, speed = speed] {
             setSpeed(game_, *speed);
-            setCaption(Label3, QString::fromUtf8(speed->caption.data(), qsizetype(speed->caption.size())));
+            setCaption(Label3, speed->caption);
         });
     }
     connect(Command6, &QPushButton::clicked, this, [this] { advanceTurn(game_); });

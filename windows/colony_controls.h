@@ -1,0 +1,59 @@
+#pragma once
+// Which of the colony window's controls shows what: the frame, picture, count label and
+// buttons of each kind of building, and the labels of each stock and of its change over the
+// last update. The rules report counts and stocks; these tables say where they are shown.
+
+#include "rules/colony_update.h"
+#include "rules/game_state.h"
+#include "rules/keyed_table.h"
+
+#include <array>
+#include <cstddef>
+
+struct BuildingControls {
+    BuildingKind kind;
+    const char* frame;
+    const char* frameCaption;
+    const char* picture;
+    const char* countLabel;
+    const char* buildNewButton;
+    const char* dismantleButton;
+    const char* detailsButton;
+};
+
+// Indexed by BuildingKind, like the kinds table.
+inline constexpr std::array<BuildingControls, buildingKindCount> buildingControls{{
+    {BuildingKind::Mine, "Frame2", "Mines", "Image3", "Label2", "Command11", "Command10", "Command21"},
+    {BuildingKind::PowerPlant, "Frame4", "Power Plants", "Image4", "Label5", "Command15", "Command14",
+     "Command23"},
+    {BuildingKind::House, "Frame5", "Houses", "Image2", "Label4", "Command12", "Command13", "Command24"},
+    {BuildingKind::Lab, "Frame6", "Labs", "Image6", "Label6", "Command6", "Command18", "Command20"},
+    {BuildingKind::Factory, "Frame1", "Factories", "Image1", "Label1", "Command7", "Command8", "Command1"},
+    {BuildingKind::RecCenter, "Frame3", "Recreation Center", "Image5", "Label3", "Command16", "Command17",
+     "Command22"},
+}};
+static_assert(indexedBy(buildingControls, &BuildingControls::kind));
+
+inline constexpr const BuildingControls& buildingControlsOf(BuildingKind kind) {
+    return buildingControls[static_cast<std::size_t>(kind)];
+}
+
+struct StockLabels {
+    Stock stock;
+    const char* label;
+    const char* surplusLabel;
+};
+
+// Indexed by Stock, like the stock table.
+inline constexpr std::array<StockLabels, stockCount> stockLabels{{
+    {Stock::Ore, "Label7", "Label12"},
+    {Stock::Power, "Label8", "Label15"},
+    {Stock::LifeSupport, "Label9", "Label14"},
+    {Stock::Humans, "Label10", "Label13"},
+    {Stock::Shuttles, "Label11", "Label17"},
+}};
+static_assert(indexedBy(stockLabels, &StockLabels::stock));
+
+inline constexpr const StockLabels& stockLabelsOf(Stock stock) {
+    return stockLabels[static_cast<std::size_t>(stock)];
+}
