@@ -1,8 +1,8 @@
 // The colony economy: what one update does to a colony, its ten-turn cycle, forced updates,
 // and what it reports to the colony window.
 
-#include "colony_checks.h"
-#include "scripted_ui.h"
+#include "kit/colony_checks.h"
+#include "kit/scripted_ui.h"
 
 #include "rules/build.h"
 #include "rules/buildings.h"

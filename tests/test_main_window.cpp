@@ -1,6 +1,6 @@
 // Start-up, the main window and the watch window through the real widgets, offscreen.
 
-#include "window_fixture.h"
+#include "kit/window_fixture.h"
 
 #include "ui/twips.h"
 #include "windows/colony_window.h"

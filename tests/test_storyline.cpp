@@ -1,7 +1,7 @@
 // The story line: its twelve events in order, with their exact messages and box kinds, the
 // rebel dialogue, the three threads across the turns, and every way the game ends.
 
-#include "scripted_ui.h"
+#include "kit/scripted_ui.h"
 
 #include "rules/storyline.h"
 #include "rules/turn_clock.h"
