@@ -5,8 +5,8 @@
 
 #include "bench/counting_allocator.h"
 #include "bench/rich_game.h"
-#include "bench/silent_seam.h"
-#include "bench/whole_game.h"
+#include "kit/silent_seam.h"
+#include "kit/whole_game_rules.h"
 
 #include "rules/turn_clock.h"
 

@@ -7,7 +7,7 @@
 #include "bench/counting_allocator.h"
 #include "bench/offscreen.h"
 #include "bench/rich_game.h"
-#include "bench/silent_seam.h"
+#include "kit/silent_seam.h"
 
 #include "windows/colony_window.h"
 #include "windows/main_window.h"

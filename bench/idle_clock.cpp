@@ -10,7 +10,7 @@
 // second reached (the clock asks for 10).
 
 #include "bench/offscreen.h"
-#include "bench/silent_seam.h"
+#include "kit/silent_seam.h"
 
 #include "rules/turn_clock.h"
 #include "windows/main_window.h"

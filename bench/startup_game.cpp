@@ -4,7 +4,7 @@
 // the three fixed windows have been painted for the first time.
 
 #include "bench/first_paint.h"
-#include "bench/silent_seam.h"
+#include "kit/silent_seam.h"
 
 #include "windows/colony_window.h"
 #include "windows/command_center.h"

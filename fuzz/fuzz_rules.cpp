@@ -9,7 +9,7 @@
 // harness, which catches it, checks that the end came after a box that ends the game, and
 // stops that input. Every input starts a new Game, so nothing carries over between inputs.
 
-#include "game_invariants.h"
+#include "kit/game_invariants.h"
 
 #include "rules/build.h"
 #include "rules/cargo.h"
@@ -26,8 +26,6 @@
 #include <vector>
 
 namespace {
-
-struct GameEnded {};
 
 // The input read from both ends: the player's steps and their choices from the front, the
 // answers to questions and the clock's ticks behind the boxes from the back. Kept apart, a

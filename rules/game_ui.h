@@ -69,6 +69,9 @@ public:
 };
 
 // A GameUi that hands every notice to each window that listens, in the order they joined.
+// The player cannot see that order: a window writes only its own controls, from the game
+// state, which no notice changes; none opens a box, raises, focuses or shows a window, or
+// runs the event loop, so nothing is painted or answered before the last one has written.
 class NoticeFanOut : public GameUi {
 public:
     void listen(GameNotices* listener) { listeners_.push_back(listener); }

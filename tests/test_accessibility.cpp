@@ -3,7 +3,7 @@
 // that a listener could not tell apart, labels that keep their names while their numbers
 // change, and message boxes read as alerts.
 
-#include "window_fixture.h"
+#include "kit/window_fixture.h"
 
 #include "ui/message_box.h"
 #include "windows/colony_controls.h"

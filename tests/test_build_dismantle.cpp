@@ -1,8 +1,8 @@
 // Build New and Dismantle: their price and refund, their refusals in order, and that they act
 // on the current colony alone.
 
-#include "colony_checks.h"
-#include "scripted_ui.h"
+#include "kit/colony_checks.h"
+#include "kit/scripted_ui.h"
 
 #include "rules/build.h"
 #include "rules/buildings.h"

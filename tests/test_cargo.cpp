@@ -1,6 +1,6 @@
 // Shuttle cargo: the refusals in their order, what one launch moves, and the 16-bit limits.
 
-#include "scripted_ui.h"
+#include "kit/scripted_ui.h"
 
 #include "rules/cargo.h"
 

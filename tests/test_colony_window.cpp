@@ -1,6 +1,6 @@
 // The colony window, the chooser and the detail sheets through the real widgets, offscreen.
 
-#include "window_fixture.h"
+#include "kit/window_fixture.h"
 
 #include "ui/twips.h"
 #include "windows/chooser_window.h"

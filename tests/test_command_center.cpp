@@ -1,7 +1,7 @@
 // The command center through the real widgets, offscreen: its layout, the windows its
 // buttons bring up, "Return to reality?", and the right button on its background.
 
-#include "window_fixture.h"
+#include "kit/window_fixture.h"
 
 #include "ui/twips.h"
 #include "windows/command_center.h"

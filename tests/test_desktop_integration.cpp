@@ -2,7 +2,7 @@
 // installed under, and the main window and every window in its main area carry the icon that
 // the build renders from the game's drawing.
 
-#include "window_fixture.h"
+#include "kit/window_fixture.h"
 
 #include "quen_config.h"
 #include "ui/desktop_identity.h"

@@ -1,8 +1,8 @@
 // The explore window through the real widgets, offscreen: its load, the default button, a
 // probe that founds a station, the notices that feed it, and hiding it.
 
-#include "list_clicks.h"
-#include "window_fixture.h"
+#include "kit/list_clicks.h"
+#include "kit/window_fixture.h"
 
 #include "rules/missions.h"
 #include "ui/twips.h"

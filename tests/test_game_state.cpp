@@ -1,6 +1,6 @@
 // The game state as a new game holds it, the colony table and its look-ups, and start-up.
 
-#include "scripted_ui.h"
+#include "kit/scripted_ui.h"
 
 #include "rules/start_up.h"
 

@@ -1,7 +1,7 @@
 // The help viewer through the real widgets, offscreen: its layout, the eight topics word for
 // word, the wording it opens with, and its OK that unloads it.
 
-#include "window_fixture.h"
+#include "kit/window_fixture.h"
 
 #include "ui/twips.h"
 #include "windows/command_center.h"

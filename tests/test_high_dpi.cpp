@@ -2,7 +2,7 @@
 // the building pictures are drawn at the screen's resolution and are pixel-for-pixel copies of
 // the drawings, never smoothed; frames and outlines are as thick on every edge.
 
-#include "window_fixture.h"
+#include "kit/window_fixture.h"
 
 #include "ui/pictures.h"
 #include "windows/colony_controls.h"

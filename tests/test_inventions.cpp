@@ -1,7 +1,7 @@
 // The science team's inventions: the table, the order of checking, the costs, and that each
 // happens once.
 
-#include "scripted_ui.h"
+#include "kit/scripted_ui.h"
 
 #include "rules/inventions.h"
 #include "rules/storyline.h"

@@ -2,7 +2,7 @@
 // order, Space on the focused button, the menus' access keys, Ctrl+Tab between the windows of
 // the main area, and the keyboard never left on a window that was hidden.
 
-#include "window_fixture.h"
+#include "kit/window_fixture.h"
 
 #include "rules/buildings.h"
 #include "windows/chooser_window.h"

@@ -1,6 +1,6 @@
 // Start-up, the main window and the watch window through the real widgets, offscreen.
 
-#include "window_fixture.h"
+#include "kit/window_fixture.h"
 
 #include "ui/twips.h"
 #include "windows/colony_window.h"
@@ -135,13 +135,24 @@ private slots:
     }
 
     void reapplyingTheIntervalKeepsTheWaitingPeriod() {
+        // Qt keeps a timer of 30 s to whole seconds (it may fire up to half a second early or
+        // late), so only after more than a second can what is left of the wait tell a
+        // restart (back to 29.5 s or more) from none (29 s at most after 1.5 s).
+        constexpr int slow = 30000;
+        constexpr int waited = 1500;
         RunningGame g;
         WatchWindow* watch = g.window->Form2;
-        watch->Command5->click(); // Slow: 30 s
-        spinEvents(60);
+        watch->Command5->click(); // Slow
+        QCOMPARE(watch->Timer1->interval(), slow);
+        spinEvents(waited);
         const int before = watch->Timer1->remainingTime();
         watch->Command6->click(); // the turn applies the same 30 s again
-        QVERIFY(watch->Timer1->remainingTime() <= before);
+        const int after = watch->Timer1->remainingTime();
+        QVERIFY2(
+            after < slow - waited / 2,
+            qPrintable(QString("%1 ms left of the wait after the turn: the clock restarted").arg(after)));
+        QVERIFY(after <= before);
+        QVERIFY(watch->Timer1->isActive());
     }
 
     void scienceLabelFollowsTheTurns() {

@@ -1,7 +1,7 @@
 // Probes and explorations: the launches with their refusals, the count of turns to the
 // finish, the reports, and the colonies they found.
 
-#include "scripted_ui.h"
+#include "kit/scripted_ui.h"
 
 #include "rules/missions.h"
 #include "rules/turn_clock.h"

@@ -5,8 +5,8 @@
 // A child is the only honest way: the end of the program never returns, and an exception
 // thrown through Qt's own frames would skip their clean-up.
 
-#include "whole_game.h"
-#include "window_fixture.h"
+#include "kit/whole_game_windows.h"
+#include "kit/window_fixture.h"
 
 #include "windows/command_center.h"
 

@@ -1,13 +1,15 @@
 // The story line: its twelve events in order, with their exact messages and box kinds, the
 // rebel dialogue, the three threads across the turns, and every way the game ends.
 
-#include "scripted_ui.h"
+#include "kit/scripted_ui.h"
 
 #include "rules/storyline.h"
 #include "rules/turn_clock.h"
 
 #include <QTest>
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -116,6 +118,82 @@ struct StoryGame : StartedGame {
         game.story.themisOneDestroyed = true;
         game.story.systemCloakOffered = true;
     }
+};
+
+// Every way the game ends: how the game stands before it, the answers given, and the boxes
+// from the first of that event to the last.
+enum class EndsIn { TurnPass, RebelDialogue };
+
+struct Ending {
+    const char* name;
+    EndsIn in;
+    std::function<void(StoryGame&)> setUp;
+    std::deque<bool> answers;
+    Boxes boxes;
+};
+
+const Ending endings[] = {
+    {"decloaker refused",
+     EndsIn::TurnPass,
+     [](StoryGame& g) {
+         g.game.state.decloakStage = decloakPlanetReported;
+         g.colony("SSCoeus_1").labs = 4;
+         g.game.state.turnNumber = 1499; // Crius would be offered next
+     },
+     {false, true},
+     {{MessageKind::Question, says::decloaker},
+      {MessageKind::Warning, says::decloakerRefused},
+      {MessageKind::Report, "Game Over"}}},
+    {"Crius refused",
+     EndsIn::TurnPass,
+     [](StoryGame& g) {
+         g.game.story.decloakerUsed = true;
+         g.game.state.decloakStage = decloakPlanetReported;
+         g.game.state.turnNumber = 1499;
+     },
+     {false},
+     {{MessageKind::Question, says::criusOffer}, {MessageKind::Report, says::criusRefused}}},
+    {"force field refused",
+     EndsIn::TurnPass,
+     [](StoryGame& g) {
+         g.game.story.anomaliesStruck = true;
+         g.colony("Thea_1").labs = 2; // the force field would follow
+         g.game.state.turnNumber = 5069;
+     },
+     {false},
+     {{MessageKind::Question, says::forceFieldOffer}, {MessageKind::Report, "Game over"}}},
+    {"cloak refused",
+     EndsIn::TurnPass,
+     [](StoryGame& g) {
+         g.game.story.akiusThreatDecoded = true;
+         g.game.story.themisOneDestroyed = true;
+         g.game.state.turnNumber = 9999; // the war ship would follow
+     },
+     {false},
+     {{MessageKind::Question, says::cloakOffer}, {MessageKind::Report, says::cloakRefused}}},
+    {"victory",
+     EndsIn::TurnPass,
+     [](StoryGame& g) {
+         g.throughTheCloak();
+         g.game.story.warshipFound = true;
+         g.colony("Themis_1").labs = 15;
+         g.game.state.turnNumber = 20000;
+     },
+     {},
+     {{MessageKind::Warning, says::victory}}},
+    {"rebels refused",
+     EndsIn::RebelDialogue,
+     [](StoryGame&) {},
+     {false, true},
+     {{MessageKind::Question, says::rebels}, {MessageKind::Warning, says::rebelsRefused}}},
+    {"plague refused",
+     EndsIn::RebelDialogue,
+     [](StoryGame&) {},
+     {true, false},
+     {{MessageKind::Question, says::rebels},
+      {MessageKind::Warning, "Good choice!"},
+      {MessageKind::Question, says::plagueOffer},
+      {MessageKind::Report, says::plagueRefused}}},
 };
 
 } // namespace
@@ -527,82 +605,26 @@ private slots:
     // which more would have happened: the boxes end with the last one, and after it not a
     // box, a notice or a value changes.
     void eachEndIsTheEnd_data() {
-        QTest::addColumn<int>("way");
-        QTest::newRow("decloaker refused") << 0;
-        QTest::newRow("Crius refused") << 1;
-        QTest::newRow("force field refused") << 2;
-        QTest::newRow("cloak refused") << 3;
-        QTest::newRow("victory") << 4;
-        QTest::newRow("rebels refused") << 5;
-        QTest::newRow("plague refused") << 6;
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(endings)); ++i)
+            QTest::newRow(endings[i].name) << i;
     }
     void eachEndIsTheEnd() {
-        QFETCH(int, way);
+        QFETCH(int, row);
+        const Ending& ending = endings[row];
         StoryGame g;
-        GameState& s = g.game.state;
         // What the rest of the pass would do: inventions, a later story event, a colony update.
-        s.sciencePoints = 1000;
+        g.game.state.sciencePoints = 1000;
         g.colony("Themis_1").updateCountdown = 1;
         g.colony("Artemis_1").updateCountdown = 1;
-        Boxes expected;
-        bool inTheTurnPass = true;
-        switch (way) {
-        case 0:
-            s.decloakStage = decloakPlanetReported;
-            g.colony("SSCoeus_1").labs = 4;
-            s.turnNumber = 1499; // Crius would be offered next
-            g.ui.answers = {false, true};
-            expected = {{MessageKind::Question, says::decloaker},
-                        {MessageKind::Warning, says::decloakerRefused},
-                        {MessageKind::Report, "Game Over"}};
-            break;
-        case 1:
-            g.game.story.decloakerUsed = true;
-            s.decloakStage = decloakPlanetReported;
-            s.turnNumber = 1499;
-            g.ui.answers = {false};
-            expected = {{MessageKind::Question, says::criusOffer}, {MessageKind::Report, says::criusRefused}};
-            break;
-        case 2:
-            g.game.story.anomaliesStruck = true;
-            g.colony("Thea_1").labs = 2; // the force field would follow
-            s.turnNumber = 5069;
-            g.ui.answers = {false};
-            expected = {{MessageKind::Question, says::forceFieldOffer}, {MessageKind::Report, "Game over"}};
-            break;
-        case 3:
-            g.game.story.akiusThreatDecoded = true;
-            g.game.story.themisOneDestroyed = true;
-            s.turnNumber = 9999; // the war ship would follow
-            g.ui.answers = {false};
-            expected = {{MessageKind::Question, says::cloakOffer}, {MessageKind::Report, says::cloakRefused}};
-            break;
-        case 4:
-            g.throughTheCloak();
-            g.game.story.warshipFound = true;
-            g.colony("Themis_1").labs = 15;
-            s.turnNumber = 20000;
-            expected = {{MessageKind::Warning, says::victory}};
-            break;
-        case 5:
-            inTheTurnPass = false;
-            g.ui.answers = {false, true};
-            expected = {{MessageKind::Question, says::rebels}, {MessageKind::Warning, says::rebelsRefused}};
-            break;
-        case 6:
-            inTheTurnPass = false;
-            g.ui.answers = {true, false};
-            expected = {{MessageKind::Question, says::rebels},
-                        {MessageKind::Warning, "Good choice!"},
-                        {MessageKind::Question, says::plagueOffer},
-                        {MessageKind::Report, says::plagueRefused}};
-            break;
-        }
+        ending.setUp(g);
+        g.ui.answers = ending.answers;
+        const Boxes& expected = ending.boxes;
         std::unique_ptr<Snapshot> atTheLastBox;
         g.ui.whileOpen = [&](const Box&) {
             if (g.ui.boxes.size() == expected.size()) atTheLastBox = std::make_unique<Snapshot>(g);
         };
-        if (inTheTurnPass)
+        if (ending.in == EndsIn::TurnPass)
             QVERIFY_THROWS_EXCEPTION(ProgramEnded, advanceTurn(g.game));
         else
             QVERIFY_THROWS_EXCEPTION(ProgramEnded, askRebelTerms(g.game));

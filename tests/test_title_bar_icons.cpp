@@ -1,7 +1,7 @@
 // The style that decodes the title-bar pictures once: it must keep the application's own
 // style, hand every sub-window the very same pictures, and never stack on itself.
 
-#include "window_fixture.h"
+#include "kit/window_fixture.h"
 
 #include "ui/title_bar_icons.h"
 

@@ -1,7 +1,7 @@
 // The turn clock's rules: what one turn does and in which order, the speeds, ">>", and the
 // guard that keeps a turn from starting inside another.
 
-#include "scripted_ui.h"
+#include "kit/scripted_ui.h"
 
 #include "rules/turn_clock.h"
 #include "ui/qt_text.h"

@@ -1,8 +1,8 @@
 // The vehicles window through the real widgets, offscreen: its load, the cargo bars, Launch,
 // hiding, and the right button that brings up the watch window.
 
-#include "list_clicks.h"
-#include "window_fixture.h"
+#include "kit/list_clicks.h"
+#include "kit/window_fixture.h"
 
 #include "rules/missions.h"
 #include "ui/twips.h"

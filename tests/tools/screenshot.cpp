@@ -5,7 +5,7 @@
 //
 //   screenshot OUT.png        (scripts/screenshot runs it under Xvfb)
 
-#include "scripted_ui.h"
+#include "kit/scripted_ui.h"
 
 #include "ui/desktop_identity.h"
 #include "windows/colony_window.h"

@@ -6,8 +6,8 @@
 // the game to a turn; each move checks that it did what it meant to, and says so on stdout
 // ("fail|turn|what"), because the game runs in a child process that the victory ends.
 
-#include "list_clicks.h"
-#include "whole_game_route.h"
+#include "kit/list_clicks.h"
+#include "kit/whole_game_route.h"
 
 #include "rules/buildings.h"
 #include "rules/missions.h"

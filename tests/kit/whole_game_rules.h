@@ -1,6 +1,6 @@
 #pragma once
-// One whole game through the rules alone, from start-up to victory: the route the whole-game
-// test plays through the real windows (tests/whole_game_route.h), each move done by the rule
+// One whole game through the rules alone, from start-up to victory: the route of
+// whole_game_route.h, which the whole-game test plays through the real windows, each move done by the rule
 // its button calls, every question answered Yes, the turns run one by one as the clock runs
 // them. No Qt: the end of the game is the seam's end call, which throws here.
 

@@ -3,6 +3,8 @@
 // The monkey play through the windows and the fuzzer on the rules both check these after every
 // step. Qt-free, so the fuzzer can use it too.
 
+#include "kit/silent_seam.h"
+
 #include "rules/buildings.h"
 #include "rules/colony_update.h"
 #include "rules/game.h"
@@ -159,17 +161,9 @@ inline std::optional<Ending> endingAfter(std::string_view lastBox, bool lastAnsw
     return std::nullopt;
 }
 
-// A seam that shows nothing, for a reference game.
-class SilentUi : public GameUi {
-public:
-    bool message(MessageKind, std::string_view) override { return false; }
-    void beep() override {}
-    [[noreturn]] void endProgram() override { std::abort(); }
-};
-
 // A game as start-up leaves it must equal a new one: nothing of an earlier game is left.
 inline Faults freshGameFaults(const Game& game) {
-    SilentUi silent;
+    SilentSeam silent(false);
     Game fresh(silent);
     seedFirstColony(fresh);
     beginGame(fresh);

@@ -1,6 +1,6 @@
-#include "bench/whole_game.h"
+#include "kit/whole_game_rules.h"
 
-#include "tests/whole_game_route.h"
+#include "kit/whole_game_route.h"
 
 #include "rules/build.h"
 #include "rules/buildings.h"

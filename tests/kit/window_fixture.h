@@ -1,7 +1,7 @@
 #pragma once
 // Helpers for tests that drive the real windows offscreen.
 
-#include "scripted_ui.h"
+#include "kit/scripted_ui.h"
 
 #include "windows/main_window.h"
 

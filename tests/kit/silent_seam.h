@@ -1,14 +1,14 @@
 #pragma once
-// The seam for measuring: every box is answered at once (questions with Yes, unless told
-// otherwise), the beep is silent, and no notice costs anything. What is measured is the
-// game's own work, not a fake's bookkeeping.
+// The seam that shows nothing: every box is answered at once (questions with Yes, unless told
+// otherwise), the beep is silent, and no notice costs anything. A reference game starts on it,
+// and a measurement sees the game's own work, not a fake's bookkeeping.
 
 #include "rules/game_ui.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-// Thrown when the game ends inside a rules benchmark; never thrown through Qt.
+// Thrown when the game ends on a seam told to throw; never thrown through Qt.
 struct GameEnded {};
 
 class SilentSeam : public GameUi {
@@ -24,7 +24,8 @@ public:
     void beep() override {}
     [[noreturn]] void endProgram() override {
         if (throwOnEnd_) throw GameEnded{};
-        // A window benchmark whose game ends has measured nothing: say so and stop.
+        // A game that ends where nothing should end it (in the middle of a measurement, say)
+        // has shown nothing worth keeping: say so and stop.
         std::fputs("the game ended in the middle of a measurement\n", stderr);
         std::_Exit(3);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The route of one whole game, from start-up to victory: a table of what the player does once
-// the game has reached a turn, every question answered Yes. The whole-game test plays it
-// through the real windows (tests/whole_game.h); the whole-game benchmark plays the same
-// route through the rules alone. No Qt here, so both can read it.
+// the game has reached a turn, every question answered Yes. Two players play it: one through
+// the real windows (whole_game_windows.h), for the whole-game test of the program's end, and
+// one through the rules alone (whole_game_rules.h), for a rules test and the whole-game
+// benchmark. No Qt here, so both can read it.
 //
 // Why the route is what it is (each colony update is every tenth turn):
 // - Themis 1 starts with 250 of everything and one mine, power plant and house. People only

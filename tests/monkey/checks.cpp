@@ -1,0 +1,286 @@
+// What must hold after every action of the monkey: the game's invariants (kit/game_invariants.h,
+// shared with the fuzzer), the turns started as many as the action started, no stock jumping
+// further than the rules can move it, the colony window showing what the game last wrote
+// there, every list holding what was founded or invented, the fixed windows in place, the
+// clock at the speed shown, and nothing of a colony changed that the action did not touch.
+// The first fault is reported with the actions that led to it.
+
+#include "monkey.h"
+
+#include "kit/game_invariants.h"
+#include "kit/list_clicks.h"
+
+#include "rules/buildings.h"
+#include "rules/choose_colony.h"
+#include "rules/colony_update.h"
+#include "rules/turn_clock.h"
+#include "ui/qt_text.h"
+#include "windows/chooser_window.h"
+#include "windows/colony_controls.h"
+#include "windows/colony_window.h"
+#include "windows/command_center.h"
+#include "windows/explore_window.h"
+#include "windows/science_window.h"
+#include "windows/vehicles_window.h"
+#include "windows/watch_window.h"
+
+#include <QListWidget>
+#include <QMdiArea>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace monkey {
+
+void Monkey::fault(const std::string& what) {
+    if (faulted_) return;
+    faulted_ = true;
+    say("fault|action " + std::to_string(done_) + " (" + lastAction_ + "), turn " +
+        std::to_string(state().turnNumber) + ": " + what);
+    for (const std::string& line : log_)
+        say("log|" + line);
+}
+
+void Monkey::colonyUpdated(const ColonyUpdateReport& report) {
+    ColonyWindow* form3 = window_->Form3;
+    const Colony& colony = current();
+    for (const BuildingKindRow& kind : buildingKinds)
+        remember(form3->countLabel(kind.kind),
+                 buildingCountText(colony.*kind.count, kind.kind, report.online[kindIndex(kind.kind)]));
+    for (const StockLabels& labels : stockLabels) {
+        remember(form3->control<QLabel>(labels.surplusLabel), surplusText(labels.stock, report));
+        remember(form3->control<QLabel>(labels.label), stockText(labels.stock, colony));
+    }
+    checkLabels("after the update of the current colony");
+}
+
+void Monkey::buildingCountChanged(BuildingKind kind) {
+    remember(window_->Form3->countLabel(kind), buildingCountText(buildingCount(current(), kind), kind, true));
+    checkLabels("after a count was shown");
+}
+
+void Monkey::stocksChanged() {
+    for (std::size_t i = 0; i < buildingStockCount; ++i)
+        remember(window_->Form3->control<QLabel>(stockLabels[i].label),
+                 stockText(stockLabels[i].stock, current()));
+    checkLabels("after the stocks were shown");
+}
+
+void Monkey::colonyChosen(std::string_view shownName) {
+    const auto index = colonyIndexByKey(state().currentColony);
+    if (!index || colonyTable[*index].shownName != shownName)
+        fault("the heading names " + std::string(shownName) + " while " + state().currentColony +
+              " is current");
+    remember(window_->Form3->Label16, colonyHeadingText(shownName));
+    checkLabels("after the heading was shown");
+}
+
+void Monkey::colonyFounded(std::string_view shownName) {
+    if (std::find(founded_.begin(), founded_.end(), shownName) != founded_.end())
+        fault("a second founding of " + std::string(shownName));
+    founded_.emplace_back(shownName);
+}
+
+void Monkey::inventionMade(std::string_view name) {
+    if (std::find(inventions_.begin(), inventions_.end(), name) != inventions_.end())
+        fault("a second invention of " + std::string(name));
+    inventions_.emplace_back(name);
+}
+
+void Monkey::checkFresh() {
+    for (const std::string& f : invariants::freshGameFaults(game()))
+        fault("a new game: " + f);
+    if (window_->Form5->List1->count() != 1 || window_->Form6->List1->count() != 1 ||
+        window_->Form10->List1->count() != 0)
+        fault("a new game's lists are not fresh");
+}
+
+void Monkey::checkLabels(const char* when) {
+    for (const auto& [label, shown] : shadow_)
+        if (label->text() != shown)
+            fault(std::string("the colony window's ") + text(label->objectName()) + " shows \"" +
+                  text(label->text()) + "\" instead of \"" + text(shown) + "\" " + when);
+}
+
+void Monkey::checkWindows() {
+    std::map<QString, int> visible;
+    std::map<QString, int> alive;
+    for (QMdiSubWindow* sub : window_->area()->subWindowList()) {
+        if (sub->widget() == nullptr) continue;
+        const QString name = sub->widget()->objectName();
+        ++alive[name];
+        if (sub->isVisible()) ++visible[name];
+    }
+    for (const auto& [name, count] : visible)
+        if (count > 1) fault("two windows " + text(name) + " are open");
+    for (const auto& [name, count] : alive)
+        if (count > 1) fault(std::to_string(count) + " windows " + text(name) + " exist");
+    // The three fixed windows stay for the whole game.
+    for (GameWindow* fixed :
+         {static_cast<GameWindow*>(window_->Form3), static_cast<GameWindow*>(window_->Form1),
+          static_cast<GameWindow*>(window_->Form2)})
+        if (!window_->subWindowOf(fixed)->isVisible() || !fixed->isVisible())
+            fault("the fixed window " + text(fixed->objectName()) + " is gone");
+}
+
+void Monkey::checkClock() {
+    const std::int16_t interval = state().speedInterval;
+    if (timer_->isActive() != (interval != 0) || (interval != 0 && timer_->interval() != interval))
+        fault("the clock runs at " + std::to_string(timer_->isActive() ? timer_->interval() : 0) +
+              " ms, not " + std::to_string(interval));
+    // The speed shown is the speed set.
+    for (const Speed* speed :
+         {&fastSpeed, &medFastSpeed, &mediumSpeed, &medSlowSpeed, &slowSpeed, &pauseSpeed})
+        if (speed->interval == interval && window_->Form2->Label3->text() != qtText(speed->caption))
+            fault("the watch window shows \"" + text(window_->Form2->Label3->text()) + "\" at " +
+                  std::to_string(interval) + " ms");
+    const std::int32_t turn = state().turnNumber;
+    const QString shown = turn == 0 ? QString("0") : QString::fromStdString(turnText(turn));
+    if (window_->Form2->Label2->text() != shown)
+        fault("the watch window shows turn \"" + text(window_->Form2->Label2->text()) + "\"");
+}
+
+void Monkey::checkLists() {
+    QStringList founded;
+    for (const std::string& name : founded_)
+        founded << QString::fromStdString(name);
+    for (const QListWidget* list :
+         {window_->Form6->List1, window_->Form6->List2, window_->Form4->List4, window_->Form4->List3})
+        if (entries(list) != founded)
+            fault("the colony list " + text(list->objectName()) + " differs from the founded");
+    QStringList sorted = founded;
+    sorted.sort();
+    if (entries(window_->Form5->List1) != sorted)
+        fault("the chooser's list differs from the founded colonies");
+    // A colony is in the lists exactly when its probe or exploration has finished.
+    const GameState& s = state();
+    for (std::size_t i = 1; i < colonyCount; ++i) {
+        const ColonySite& site = colonyTable[i];
+        const bool listedHere = founded.contains(qtText(site.shownName));
+        bool reached = false;
+        if (site.spaceStation)
+            reached = s.probed[planetIndex(site.planet)];
+        else
+            for (const Hemisphere h : {Hemisphere::NW, Hemisphere::SW, Hemisphere::NE, Hemisphere::SE})
+                reached |= s.explored[*hemisphereIndex(site.planet, h)];
+        // Exploring a hemisphere without a site founds nothing: only the station check is exact.
+        if (site.spaceStation && listedHere != reached)
+            fault(std::string(site.shownName) +
+                  (listedHere ? " is listed unprobed" : " is probed but not listed"));
+        if (!site.spaceStation && listedHere && !reached)
+            fault(std::string(site.shownName) + " is listed unexplored");
+    }
+    if (!founded.contains(
+            QString::fromStdString(std::string(colonyTable[*colonyIndexByKey(s.currentColony)].shownName))))
+        fault("the current colony " + s.currentColony + " was never founded");
+    QStringList inventions;
+    for (const std::string& item : inventions_)
+        inventions << QString::fromStdString(item);
+    if (entries(window_->Form10->List1) != inventions)
+        fault("the science viewer's list differs from the inventions");
+    // Planet options: enabled once probed, Crius shown once the story opens it.
+    ExploreWindow* explore = window_->Form4;
+    const std::pair<Planet, QRadioButton*> options[] = {{Planet::Themis, explore->Option1},
+                                                        {Planet::Thea, explore->Option2},
+                                                        {Planet::Phoebe, explore->Option3},
+                                                        {Planet::Artemis, explore->Option4},
+                                                        {Planet::Crius, explore->Option5}};
+    for (const auto& [planet, option] : options)
+        if (option->isEnabled() != s.probed[planetIndex(planet)])
+            fault(text(option->objectName()) +
+                  (option->isEnabled() ? " is enabled unprobed" : " stays disabled"));
+    if (explore->Option5->isVisibleTo(explore) != criusOpened_)
+        fault("the Crius option does not follow the story");
+    if (entries(explore->List1).contains("Crius") != criusOpened_)
+        fault("Crius is probeable without the story");
+    bool criusTouched = false;
+    for (const Hemisphere h : {Hemisphere::NW, Hemisphere::SW, Hemisphere::NE, Hemisphere::SE})
+        criusTouched |= s.explorationUnderway[*hemisphereIndex(Planet::Crius, h)] ||
+                        s.explored[*hemisphereIndex(Planet::Crius, h)];
+    if ((criusTouched || s.probeUnderway[planetIndex(Planet::Crius)] ||
+         s.probed[planetIndex(Planet::Crius)]) &&
+        !criusOpened_)
+        fault("Crius was reached before the story opened it");
+}
+
+// What the game promises to show whatever it notices: after a choice in the chooser the stock
+// labels and the heading name the new colony; after Build New or Dismantle the kind's count
+// (with its Online text) and the four stocks.
+void Monkey::checkPromisedLabels(const std::string& colonyBefore, const Colony& recordBefore) {
+    ColonyWindow* form3 = window_->Form3;
+    const Colony& colony = current();
+    auto expect = [&](QLabel* label, const std::string& shown, const char* after) {
+        if (label->text() != QString::fromStdString(shown))
+            fault(std::string("the colony window's ") + text(label->objectName()) + " shows \"" +
+                  text(label->text()) + "\" instead of \"" + shown + "\" after " + after);
+    };
+    if (state().currentColony != colonyBefore) {
+        for (const StockLabels& labels : stockLabels)
+            expect(form3->control<QLabel>(labels.label), stockText(labels.stock, colony), "a choice");
+        expect(form3->Label16,
+               colonyHeadingText(colonyTable[*colonyIndexByKey(state().currentColony)].shownName),
+               "a choice");
+        return;
+    }
+    for (const BuildingKindRow& kind : buildingKinds) {
+        if (colony.*kind.count == recordBefore.*kind.count) continue;
+        expect(form3->countLabel(kind.kind), buildingCountText(colony.*kind.count, kind.kind, true),
+               "a build or dismantle");
+        for (std::size_t i = 0; i < buildingStockCount; ++i)
+            expect(form3->control<QLabel>(stockLabels[i].label), stockText(stockLabels[i].stock, colony),
+                   "a build or dismantle");
+    }
+}
+
+// The colonies an action may change when no turn runs in it: the current one (before and
+// after a choice) and the colonies chosen in the vehicles and explore windows' lists.
+std::set<std::size_t> Monkey::touchable(const std::string& colonyBefore, std::set<std::size_t> also) {
+    also.insert(*colonyIndexByKey(colonyBefore));
+    also.insert(*colonyIndexByKey(state().currentColony));
+    for (const QListWidget* list :
+         {window_->Form6->List1, window_->Form6->List2, window_->Form4->List4, window_->Form4->List3})
+        for (const QListWidgetItem* item : list->selectedItems())
+            if (const auto index = colonyIndexByShownName(item->text().toStdString())) also.insert(*index);
+    return also;
+}
+
+void Monkey::checkOnlyTouched(const std::array<Colony, colonyCount>& before,
+                              const std::set<std::size_t>& touchable) {
+    for (std::size_t i = 0; i < colonyCount; ++i)
+        if (!touchable.contains(i) && !(state().colonies[i] == before[i]))
+            fault(invariants::colonyName(i) + " changed in an action that did not touch it");
+}
+
+// What holds between any two actions, whatever they were.
+void Monkey::checkInvariants() {
+    for (const std::string& f : invariants::stateFaults(game()))
+        fault(f);
+    checkWindows();
+    checkLabels("after the action");
+    checkClock();
+    checkLists();
+}
+
+Monkey::Before Monkey::before() {
+    const std::string colony = state().currentColony;
+    return {state().turnNumber, colony, current(), touchable(colony, {}), state().colonies};
+}
+
+void Monkey::checkAfterAction(const Before& was) {
+    if (state().turnNumber != was.turn + expectedTurns_)
+        fault("the turn went from " + std::to_string(was.turn) + " to " + std::to_string(state().turnNumber) +
+              " in an action that started " + std::to_string(expectedTurns_) + " turns");
+    if (turnsShown_ != expectedTurns_)
+        fault("the turn display was written " + std::to_string(turnsShown_) + " times in " +
+              std::to_string(expectedTurns_) + " turns");
+    for (const std::string& f :
+         invariants::stockJumpFaults(was.colonies, state().colonies, expectedTurns_, storyStruck_))
+        fault(f);
+    if (expectedTurns_ == 0) {
+        checkPromisedLabels(was.colony, was.record);
+        checkOnlyTouched(was.colonies, touchable(was.colony, was.touchable));
+    }
+    checkInvariants();
+}
+
+} // namespace monkey
