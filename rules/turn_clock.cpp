@@ -58,10 +58,16 @@ void runTurnUpdate(Game& game) {
         updateColony(game, colony, false);
 }
 
+// Appended rather than built with "text" + string: g++ 12's optimiser warns falsely
+// (-Wrestrict) on the inlined copy of the latter.
 std::string turnText(std::int32_t turnNumber) {
-    return " " + std::to_string(turnNumber);
+    std::string text = " ";
+    text += std::to_string(turnNumber);
+    return text;
 }
 
 std::string sciencePointsText(std::int32_t points) {
-    return "Science Points - " + std::to_string(points);
+    std::string text = "Science Points - ";
+    text += std::to_string(points);
+    return text;
 }
