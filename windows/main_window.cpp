@@ -137,6 +137,8 @@ void MainWindow::startUp() {
 }
 
 bool MainWindow::message(MessageKind kind, std::string_view text) {
+    // Every box of the game opens here, whoever asks for it: no tick starts a turn behind it.
+    const OpenBox open(game_);
     if (scriptedBoxes_ != nullptr) return scriptedBoxes_->message(kind, text);
     return showMessageBox(this, kind, text);
 }

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A started game in the real main window, with the message boxes taken by the script.
@@ -58,6 +60,16 @@ public:
     // Called for each box as it is answered.
     std::function<void(const Seen&)> onSeen;
 
+    // One box kept open for a while, as a player reading it would: the first whose text begins
+    // so. While it is open, whileHeld runs on every look; then `press` is pressed.
+    struct Hold {
+        QString textStart;
+        int milliseconds = 0;
+        QString press;
+        std::function<void()> whileHeld;
+    };
+    std::optional<Hold> hold;
+
     BoxAnswerer() {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
@@ -67,23 +79,46 @@ public:
 private:
     void poll() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || box == last_) return;
+        if (box == nullptr) return;
+        if (box == last_) {
+            keepHolding();
+            return;
+        }
         last_ = box;
         Seen s{box->windowTitle(), box->text(), box->icon(), {}};
         for (QAbstractButton* b : box->buttons())
             s.buttons << b->text();
-        const QString want = seen.size() < presses.size() ? presses[seen.size()] : QString();
+        QString want = seen.size() < presses.size() ? presses[seen.size()] : QString();
+        const bool holdThis = hold && !holdTaken_ && s.text.startsWith(hold->textStart);
+        if (holdThis) want = hold->press;
         seen.push_back(s);
         if (onSeen) onSeen(s);
         QAbstractButton* target = box->defaultButton();
         for (QAbstractButton* b : box->buttons())
             if (!want.isEmpty() && b->text() == want) target = b;
         if (target == nullptr && !box->buttons().isEmpty()) target = box->buttons().first();
+        if (holdThis) {
+            holdTaken_ = true;
+            held_ = target;
+            heldFor_.start();
+            return;
+        }
         QTimer::singleShot(0, target, [target] { target->click(); });
+    }
+    void keepHolding() {
+        if (!holdTaken_ || heldDone_ || held_.isNull()) return;
+        if (hold->whileHeld) hold->whileHeld();
+        if (heldFor_.elapsed() < hold->milliseconds) return;
+        heldDone_ = true;
+        QTimer::singleShot(0, held_, [target = held_] { target->click(); });
     }
     QTimer timer_;
     // A QPointer, because the next box may live at the same address as the last one.
     QPointer<QMessageBox> last_;
+    QPointer<QAbstractButton> held_;
+    bool holdTaken_ = false;
+    bool heldDone_ = false;
+    QElapsedTimer heldFor_;
 };
 
 // Runs the event loop for a while, as a modal box would while the player reads it.
