@@ -169,6 +169,8 @@ void MainWindow::adopt(GameWindow* window) {
     else
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint;
+    // The sub-window offers no Size and no resize grips for a fixed-size dialog.
+    if (design.fixedSize) flags |= Qt::MSWindowsFixedSizeDialogHint;
     QMdiSubWindow* sub = area_->addSubWindow(window, flags);
     window->keepFixedSize();
     sub->setAttribute(Qt::WA_DeleteOnClose, design.close == CloseMeans::Destroy);

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -120,6 +121,25 @@ private:
     bool heldDone_ = false;
     QElapsedTimer heldFor_;
 };
+
+// How a fixed-size window's frame in the main area can still be resized: by the Size entry of
+// its title bar's menu, by resize(), or by a drag at its corner. Empty when it cannot.
+inline QString howTheFrameResizes(QMdiSubWindow* frame) {
+    const QSize outer = frame->size();
+    for (QAction* entry : frame->systemMenu()->actions())
+        if (entry->text().remove(QLatin1Char('&')) == QLatin1String("Size") && entry->isVisible() &&
+            entry->isEnabled())
+            return QStringLiteral("the title bar's menu offers Size");
+    frame->resize(outer + QSize(200, 100));
+    if (frame->size() != outer) return QStringLiteral("resize() changed the frame");
+    const QPoint corner = frame->rect().bottomRight() - QPoint(1, 1);
+    QTest::mouseMove(frame, corner); // the frame picks its resize grip on hover
+    QTest::mousePress(frame, Qt::LeftButton, {}, corner);
+    QTest::mouseMove(frame, corner + QPoint(60, 40));
+    QTest::mouseRelease(frame, Qt::LeftButton, {}, corner + QPoint(60, 40));
+    if (frame->size() != outer) return QStringLiteral("a drag at the corner changed the frame");
+    return {};
+}
 
 // Runs the event loop for a while, as a modal box would while the player reads it.
 inline void spinEvents(int milliseconds) {
