@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -33,6 +34,18 @@ public:
 private:
     static constexpr WindowDesign design{"FormLast", "Last", 0, 0, 1200, 1200};
     Game& game_;
+};
+
+// Hands every event of the object it watches to a test.
+class EventSpy : public QObject {
+public:
+    std::function<void(QEvent*)> onEvent;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (onEvent) onEvent(event);
+        return false;
+    }
 };
 
 // A box that a handler opens, and how the player answers it (No to the questions).
@@ -129,6 +142,41 @@ private slots:
         QVERIFY(!clockRanDuringStory);
         QCOMPARE(g.state().currentColony, std::string("Themis_1"));
         QCOMPARE(g.state().sciencePoints, 10);
+    }
+
+    // The busy pointer is up from the moment the main window is shown, through its first paint
+    // and the loading of the hidden windows, and down when the opening story asks the player.
+    void busyPointerFromShowToTheFirstBox() {
+        const auto pointer = [] {
+            const QCursor* cursor = QApplication::overrideCursor();
+            return cursor != nullptr ? int(cursor->shape()) : -1;
+        };
+        constexpr int busy = Qt::WaitCursor;
+        constexpr int normal = -1;
+        std::map<QEvent::Type, int> pointerAt;
+        EventSpy mainWindowSpy;
+        EventSpy vehiclesSpy;
+        mainWindowSpy.onEvent = vehiclesSpy.onEvent = [&](QEvent* event) {
+            if (event->type() == QEvent::Paint || event->type() == QEvent::Show)
+                pointerAt.emplace(event->type(), pointer());
+        };
+        RunningGame g(false);
+        QCOMPARE(pointer(), busy);
+        g.window->installEventFilter(&mainWindowSpy);
+        // As the game's own loop does between showing the main window and starting up.
+        QVERIFY(QTest::qWaitForWindowExposed(g.window.get()));
+        QTRY_VERIFY(pointerAt.count(QEvent::Paint) == 1);
+        QCOMPARE(pointerAt[QEvent::Paint], busy);
+        pointerAt.clear();
+        g.window->Form6->installEventFilter(&vehiclesSpy);
+        int atFirstBox = busy;
+        g.boxes.whileOpen = [&](const Box&) {
+            if (g.boxes.boxes.size() == 1) atFirstBox = pointer();
+        };
+        g.window->startUp();
+        QCOMPARE(pointerAt[QEvent::Show], busy); // the vehicles window, loaded at start-up
+        QCOMPARE(atFirstBox, normal);
+        QCOMPARE(pointer(), normal);
     }
 
     void speedButtonsSetTheClock_data() {

@@ -78,6 +78,23 @@ MainWindow::~MainWindow() {
     // whole. Notices sent meanwhile reach none of them, half torn down as they are.
     stopListening();
     delete area_;
+    showBusy(false);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    // The busy pointer goes up with the main window, so that it is on screen while the first
+    // paint and start-up run, and comes down when the opening story asks for the player.
+    if (!startedUp_) showBusy(true);
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::showBusy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::buildMenus() {
@@ -113,7 +130,8 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::startUp() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    startedUp_ = true;
+    showBusy(true);
 
     present(Form3);
     placeAt(Form3, fixedMargin, fixedMargin);
@@ -129,7 +147,7 @@ void MainWindow::startUp() {
         subWindowOf(window)->hide();
     }
     beginGame(game_);
-    QApplication::restoreOverrideCursor();
+    showBusy(false);
     tellOpeningStory(game_);
 
     placeAt(Form2, Form3->design().innerWidth + besideColonyGap, fixedMargin);

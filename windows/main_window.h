@@ -54,12 +54,19 @@ public:
     ScienceWindow* Form10;
     QPointer<HelpWindow> QuenHelp;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildMenus();
+    // Start-up's busy pointer, over every window of the program.
+    void showBusy(bool busy);
     void placeAt(GameWindow* window, int left, int top);
 
     GameUi* scriptedBoxes_;
     Game game_;
     // Holds every game window; the destructor deletes it before game_ goes.
     QMdiArea* area_;
+    bool busy_ = false;
+    bool startedUp_ = false;
 };
