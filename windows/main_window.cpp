@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -44,6 +45,9 @@ MainWindow::MainWindow(GameUi* scriptedBoxes)
     area_->setObjectName(QStringLiteral("MDIClient"));
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     area_->setMinimumSize(twipsSize(areaWidth, areaHeight));
+    // A window dragged past the edge of the area can be scrolled back into sight.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     buildMenus();
 
@@ -64,12 +68,19 @@ MainWindow::MainWindow(GameUi* scriptedBoxes)
          std::initializer_list<GameWindow*>{Form6, Form4, Form5, Form3, Form1, Form2, Form10})
         listen(window);
 
+    placeOnScreen();
+}
+
+void MainWindow::placeOnScreen() {
     resize(minimumSizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    // Centred, but never with the top-left corner, where the menus are, off a screen smaller
+    // than the window.
+    const QRect available = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 MainWindow::~MainWindow() {

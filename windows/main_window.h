@@ -59,6 +59,8 @@ protected:
 
 private:
     void buildMenus();
+    // Centres the window on the screen, its top-left corner on the screen.
+    void placeOnScreen();
     // Start-up's busy pointer, over every window of the program.
     void showBusy(bool busy);
     void placeAt(GameWindow* window, int left, int top);
