@@ -4,8 +4,63 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Qt ends a program whose display cannot be opened with a fatal message, an abort and a core
+// file. While the application opens its display, its messages are held back: a fatal one
+// becomes one line that says what is wrong and how to give the game a display, and status 1.
+struct HeldMessage {
+    QtMsgType type;
+    const char* category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler qtHandler = nullptr;
+
+std::string noDisplayLine() {
+    std::string tried;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const QByteArray value = qgetenv(name);
+        if (value.isEmpty()) continue;
+        tried += (tried.empty() ? "" : ", ") + std::string(name) + "=" + value.toStdString();
+    }
+    std::string line = "quenvarra: ";
+    line += tried.empty() ? "no display to open its windows on (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+                          : "could not open its windows on the display (" + tried + ")";
+    return line + "; start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a running display\n";
+}
+
+void whileOpeningTheDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, context.category, text});
+        return;
+    }
+    std::fputs(noDisplayLine().c_str(), stderr);
+    std::fflush(stderr);
+    // Nothing of the half-opened application may run on the way out.
+    std::_Exit(EXIT_FAILURE);
+}
+
+void displayOpened() {
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category);
+        qtHandler(message.type, context, message.text);
+    }
+    heldMessages.clear();
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    qtHandler = qInstallMessageHandler(whileOpeningTheDisplay);
     QApplication app(argc, argv);
+    displayOpened();
     // Before the main window exists, so that every window it adopts takes the icon.
     applyDesktopIdentity();
     MainWindow window;
