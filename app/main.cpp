@@ -2,6 +2,7 @@
 #include "windows/main_window.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -46,6 +47,18 @@ void whileOpeningTheDisplay(QtMsgType type, const QMessageLogContext& context, c
     std::_Exit(EXIT_FAILURE);
 }
 
+// Where the desktop gives no session bus, the first question Qt asks of one (whether the
+// desktop shows menus in a bar of its own, whether a screen reader listens) would have the
+// bus library start a bus daemon of its own, which outlives the game and leaves its address
+// file behind. A desktop session gives its bus by DBUS_SESSION_BUS_ADDRESS or by the socket in
+// XDG_RUNTIME_DIR, and both are used as they are; without either, the game asks for none.
+void askForNoBusOfItsOwn() {
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"))) return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 void displayOpened() {
     qInstallMessageHandler(qtHandler);
     for (const HeldMessage& message : heldMessages) {
@@ -58,6 +71,7 @@ void displayOpened() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    askForNoBusOfItsOwn();
     qtHandler = qInstallMessageHandler(whileOpeningTheDisplay);
     QApplication app(argc, argv);
     displayOpened();
