@@ -23,4 +23,20 @@ struct Game {
     std::int16_t startValuesSet = 0;
     // Held for the whole of a turn; a turn that finds it held is skipped.
     bool turnInProgress = false;
+    // Message boxes open now, whoever opened them: a turn that finds one open is skipped too.
+    int boxesOpen = 0;
+};
+
+// Held by the screen's side of the seam for as long as a message box is open. A modal box
+// runs the clock's ticks inside its own event loop, and none of them may start a turn behind
+// a refusal, a question or a report.
+class OpenBox {
+public:
+    explicit OpenBox(Game& game) : game_(game) { ++game_.boxesOpen; }
+    ~OpenBox() { --game_.boxesOpen; }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+
+private:
+    Game& game_;
 };

@@ -8,9 +8,10 @@
 namespace {
 
 // Holds the game's one turn flag for the lifetime of a turn, also when the game ends inside it.
+// It is not taken while a turn is in progress, nor while a message box is open.
 class TurnGuard {
 public:
-    explicit TurnGuard(bool& flag) : flag_(flag), owns_(!flag) {
+    explicit TurnGuard(Game& game) : flag_(game.turnInProgress), owns_(!flag_ && game.boxesOpen == 0) {
         if (owns_) flag_ = true;
     }
     ~TurnGuard() {
@@ -33,7 +34,7 @@ void setSpeed(Game& game, const Speed& speed) {
 }
 
 bool advanceTurn(Game& game) {
-    TurnGuard guard(game.turnInProgress);
+    TurnGuard guard(game);
     if (!guard.owns()) return false;
     GameState& state = game.state;
     state.turnNumber += 1;

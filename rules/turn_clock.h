@@ -1,6 +1,7 @@
 #pragma once
 // The turn clock: one turn raises the turn number, refreshes the turn and science displays
-// and runs the turn update. No turn ever starts while another is in progress.
+// and runs the turn update. No turn ever starts while another is in progress, nor while a
+// message box is open.
 
 #include "rules/game.h"
 
@@ -39,7 +40,8 @@ inline constexpr std::array<std::size_t, colonyCount> colonyUpdateIndices = [] {
 // A speed button: sets the interval and applies it to the clock.
 void setSpeed(Game& game, const Speed& speed);
 
-// One turn. Returns false, doing nothing, when a turn is already in progress.
+// One turn. Returns false, doing nothing, when a turn is already in progress or a message box
+// is open.
 bool advanceTurn(Game& game);
 // The ">>" button: five turns in a row.
 void advanceFiveTurns(Game& game);

@@ -370,6 +370,10 @@ private slots:
         QCOMPARE(sheet->Command1->geometry(),
                  twipsRect(layout.okLeft, layout.okTop, layout.okWidth, layout.okHeight));
         QCOMPARE(sheet->Command1->text(), QString("OK"));
+        // A fixed-size sheet: its frame keeps its size.
+        const QString resized = howTheFrameResizes(g.sub(sheet));
+        QVERIFY2(resized.isEmpty(), qPrintable(resized));
+        QCOMPARE(sheet->size(), twipsSize(layout.innerWidth, layout.innerHeight));
         // Every text at its place, headings in the larger face, the last line word for word.
         QList<QLabel*> labels = sheet->findChildren<QLabel*>();
         QCOMPARE(labels.size(), qsizetype(layout.texts.size()));

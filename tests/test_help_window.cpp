@@ -62,10 +62,8 @@ private slots:
         QCOMPARE(help->size(), twipsSize(6600, 5592));
         QCOMPARE(help->minimumSize(), help->maximumSize());
         // Its frame holds that size too.
-        QMdiSubWindow* frame = g.sub(help);
-        const QSize outer = frame->size();
-        frame->resize(outer + QSize(200, 100));
-        QCOMPARE(frame->size(), outer);
+        const QString resized = howTheFrameResizes(g.sub(help));
+        QVERIFY2(resized.isEmpty(), qPrintable(resized));
         QCOMPARE(help->size(), twipsSize(6600, 5592));
         QCOMPARE(g.sub(help)->pos(), QPoint(twips(2016), twips(2172)));
         QVERIFY(!(g.sub(help)->windowFlags() & Qt::FramelessWindowHint));

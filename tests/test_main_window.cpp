@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstring>
+#include <map>
+
 namespace {
 
 // A window that uses the game and the seam as it goes, as any window may until it is gone: it
@@ -31,6 +34,55 @@ public:
 private:
     static constexpr WindowDesign design{"FormLast", "Last", 0, 0, 1200, 1200};
     Game& game_;
+};
+
+// Hands every event of the object it watches to a test.
+class EventSpy : public QObject {
+public:
+    std::function<void(QEvent*)> onEvent;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (onEvent) onEvent(event);
+        return false;
+    }
+};
+
+// A box that a handler opens, and how the player answers it (No to the questions).
+struct BoxOpener {
+    const char* name;
+    const char* text; // the box's text begins so
+    const char* press;
+    void (*open)(MainWindow&);
+};
+
+const BoxOpener boxOpeners[] = {
+    {"Build New refused", "You don't have enough resources.", "OK",
+     [](MainWindow& w) {
+         colonyByKey(w.game().state, "Themis_1")->ore = 0;
+         w.Form3->control<QPushButton>("Command6")->click(); // Build New, labs
+     }},
+    {"cargo launch refused", "Choose a Origin or Destination colony.", "OK",
+     [](MainWindow& w) {
+         w.showWindow(GameWindowId::Vehicles);
+         w.Form6->L->click();
+     }},
+    {"probe launch refused", "Select a planet to probe or a colony to use the shuttle from.", "OK",
+     [](MainWindow& w) {
+         w.showWindow(GameWindowId::Explore);
+         w.Form4->Command6->click();
+     }},
+    {"exploration launch refused", "Choose a hemisphere to explore or a colony to use a shuttle from.", "OK",
+     [](MainWindow& w) {
+         w.showWindow(GameWindowId::Explore);
+         w.Form4->Command1->click();
+     }},
+    {"Really Quit? answered No", "Really Quit?", "&No",
+     [](MainWindow& w) { w.findChild<QAction*>("mnuExit")->trigger(); }},
+    {"Return to reality? answered No", "Return to reality?", "&No",
+     [](MainWindow& w) { w.Form1->Command4->click(); }},
+    {"E-Mail", "To get additional help, E-Mail '", "OK",
+     [](MainWindow& w) { w.findChild<QAction*>("mnuEMail")->trigger(); }},
 };
 
 } // namespace
@@ -90,6 +142,41 @@ private slots:
         QVERIFY(!clockRanDuringStory);
         QCOMPARE(g.state().currentColony, std::string("Themis_1"));
         QCOMPARE(g.state().sciencePoints, 10);
+    }
+
+    // The busy pointer is up from the moment the main window is shown, through its first paint
+    // and the loading of the hidden windows, and down when the opening story asks the player.
+    void busyPointerFromShowToTheFirstBox() {
+        const auto pointer = [] {
+            const QCursor* cursor = QApplication::overrideCursor();
+            return cursor != nullptr ? int(cursor->shape()) : -1;
+        };
+        constexpr int busy = Qt::WaitCursor;
+        constexpr int normal = -1;
+        std::map<QEvent::Type, int> pointerAt;
+        EventSpy mainWindowSpy;
+        EventSpy vehiclesSpy;
+        mainWindowSpy.onEvent = vehiclesSpy.onEvent = [&](QEvent* event) {
+            if (event->type() == QEvent::Paint || event->type() == QEvent::Show)
+                pointerAt.emplace(event->type(), pointer());
+        };
+        RunningGame g(false);
+        QCOMPARE(pointer(), busy);
+        g.window->installEventFilter(&mainWindowSpy);
+        // As the game's own loop does between showing the main window and starting up.
+        QVERIFY(QTest::qWaitForWindowExposed(g.window.get()));
+        QTRY_VERIFY(pointerAt.count(QEvent::Paint) == 1);
+        QCOMPARE(pointerAt[QEvent::Paint], busy);
+        pointerAt.clear();
+        g.window->Form6->installEventFilter(&vehiclesSpy);
+        int atFirstBox = busy;
+        g.boxes.whileOpen = [&](const Box&) {
+            if (g.boxes.boxes.size() == 1) atFirstBox = pointer();
+        };
+        g.window->startUp();
+        QCOMPARE(pointerAt[QEvent::Show], busy); // the vehicles window, loaded at start-up
+        QCOMPARE(atFirstBox, normal);
+        QCOMPARE(pointer(), normal);
     }
 
     void speedButtonsSetTheClock_data() {
@@ -188,6 +275,59 @@ private slots:
         QVERIFY(ticksInsideBox >= 3);
         // The clock goes on once the box is closed.
         QTRY_VERIFY_WITH_TIMEOUT(g.state().turnNumber >= 22, 3000);
+    }
+
+    // Fast ticks every 100 ms, and a real box runs those ticks in its own event loop. While a
+    // box that a button or a menu entry opened stays open for 600 ms, not one tick may start a
+    // turn; once it is closed the clock goes on at the same speed.
+    void noTurnStartsBehindABox_data() {
+        QTest::addColumn<int>("opener");
+        for (std::size_t i = 0; i < std::size(boxOpeners); ++i)
+            QTest::newRow(boxOpeners[i].name) << int(i);
+    }
+    void noTurnStartsBehindABox() {
+        QFETCH(int, opener);
+        const BoxOpener& row = boxOpeners[opener];
+        constexpr int heldMilliseconds = 600;
+        MainWindow w; // real boxes
+        w.show();
+        BoxAnswerer answerer;
+        w.startUp();
+        GameState& state = w.game().state;
+        state.sciencePoints = 0; // no invention's report comes in between
+        WatchWindow* watch = w.Form2;
+        watch->Command1->click(); // Fast
+        QTRY_VERIFY_WITH_TIMEOUT(state.turnNumber >= 2, 3000);
+
+        int ticksWhileOpen = 0;
+        int turnAtOpen = -1;
+        QList<int> turnsSeenWhileOpen;
+        answerer.hold = BoxAnswerer::Hold{QString::fromUtf8(row.text), heldMilliseconds,
+                                          QString::fromLatin1(row.press), [&] {
+                                              if (turnAtOpen < 0) turnAtOpen = state.turnNumber;
+                                              turnsSeenWhileOpen << state.turnNumber;
+                                          }};
+        QObject counter;
+        QObject::connect(watch->Timer1, &QTimer::timeout, &counter, [&] {
+            if (QApplication::activeModalWidget() != nullptr) ++ticksWhileOpen;
+        });
+        row.open(w);
+        QVERIFY2(!turnsSeenWhileOpen.isEmpty(), "the box was never seen");
+        QCOMPARE(answerer.seen.back().text.left(qsizetype(std::strlen(row.text))),
+                 QString::fromUtf8(row.text));
+        QVERIFY2(ticksWhileOpen >= 3,
+                 qPrintable(QString("only %1 ticks while the box was open").arg(ticksWhileOpen)));
+        for (int turn : turnsSeenWhileOpen)
+            QCOMPARE(turn, turnAtOpen);
+        QCOMPARE(state.turnNumber, turnAtOpen);
+
+        // The clock kept its speed and its timer, and runs on.
+        QCOMPARE(int(state.speedInterval), 100);
+        QCOMPARE(watch->Label3->text(), QString("Speed: Fast"));
+        QVERIFY(watch->Timer1->isActive());
+        QCOMPARE(watch->Timer1->interval(), 100);
+        QTRY_VERIFY_WITH_TIMEOUT(state.turnNumber >= turnAtOpen + 3, 3000);
+        QVERIFY(w.isVisible());
     }
 
     void windowsMenuOnAnOpenWindowOnlyBringsItToTheFront() {

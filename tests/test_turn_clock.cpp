@@ -110,6 +110,22 @@ private slots:
         QCOMPARE(g.game.state.turnNumber, 21);
     }
 
+    void noTurnStartsWhileABoxIsOpen() {
+        // Whoever opened the box: a button's refusal, a menu's question, start-up's story.
+        StartedGame g;
+        {
+            const OpenBox open(g.game);
+            QVERIFY(!advanceTurn(g.game));
+            advanceFiveTurns(g.game);
+            QCOMPARE(g.game.state.turnNumber, 0);
+            QVERIFY(g.ui.notices.empty());
+            QVERIFY(!g.game.turnInProgress);
+        }
+        QCOMPARE(g.game.boxesOpen, 0);
+        QVERIFY(advanceTurn(g.game));
+        QCOMPARE(g.game.state.turnNumber, 1);
+    }
+
     void labelTexts() {
         QCOMPARE(turnText(1), std::string(" 1"));
         QCOMPARE(turnText(125), std::string(" 125"));

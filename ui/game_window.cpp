@@ -59,6 +59,14 @@ void GameWindow::keepFixedSize() {
     installEventFilter(new DropLayoutRequests(this));
 }
 
+void GameWindow::showEvent(QShowEvent* event) {
+    // The frame in the main area holds the window's own fixed size: once it is known, as the
+    // window is shown, the frame is locked to it.
+    if (design_.fixedSize)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setFixedSize(sub->sizeHint());
+    QWidget::showEvent(event);
+}
+
 bool GameWindow::onBackground(QMouseEvent* event) const {
     // Clicks that a control passed on to its window do not count: only the bare window does.
     return childAt(event->position().toPoint()) == nullptr;

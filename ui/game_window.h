@@ -22,6 +22,8 @@ struct WindowDesign {
     int innerHeight;
     bool fixed = false; // no title bar, never moves
     CloseMeans close = CloseMeans::Hide;
+    // A fixed-size dialog: its title bar offers no Size and its frame cannot be dragged larger.
+    bool fixedSize = false;
 };
 
 class GameWindow : public QWidget, public GameNotices {
@@ -55,6 +57,7 @@ public:
     void keepFixedSize();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

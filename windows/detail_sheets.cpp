@@ -125,8 +125,8 @@ constexpr const char* labelNames[] = {"Label1", "Label2", "Label3",  "Label4",  
 static_assert(std::size(labelNames) >= std::size(houseTexts));
 
 WindowDesign sheetDesign(const DetailSheetLayout& sheet) {
-    return {sheet.name,       sheet.title,       sheet.left, sheet.top,
-            sheet.innerWidth, sheet.innerHeight, false,      CloseMeans::Destroy};
+    return {sheet.name,        sheet.title, sheet.left,          sheet.top, sheet.innerWidth,
+            sheet.innerHeight, false,       CloseMeans::Destroy, true};
 }
 
 int textHeight(const SheetText& text) {

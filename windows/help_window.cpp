@@ -5,13 +5,13 @@
 #include "ui/qt_text.h"
 
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
 
-constexpr WindowDesign helpDesign{"QuenHelp", "Help", 2016, 2172, 6600, 5592, false, CloseMeans::Destroy};
+constexpr WindowDesign helpDesign{"QuenHelp",          "Help", 2016, 2172, 6600, 5592, false,
+                                  CloseMeans::Destroy, true};
 
 // The buttons in their tab order, from "Colonies" down to "OK".
 constexpr ControlRow helpControls[] = {
@@ -75,10 +75,4 @@ HelpWindow::HelpWindow(Game&, WindowHost& host) : GameWindow(helpDesign, host) {
 
     // The window's load.
     Text1->setPlainText(qtText(helpOpeningText));
-}
-
-void HelpWindow::showEvent(QShowEvent* event) {
-    // A fixed-size dialog: its frame in the main area does not stretch either.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setFixedSize(sub->sizeHint());
-    GameWindow::showEvent(event);
 }

@@ -26,7 +26,4 @@ public:
     QPushButton* Command8;
     QPushButton* Command9;
     QPlainTextEdit* Text1;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -44,6 +45,9 @@ MainWindow::MainWindow(GameUi* scriptedBoxes)
     area_->setObjectName(QStringLiteral("MDIClient"));
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     area_->setMinimumSize(twipsSize(areaWidth, areaHeight));
+    // A window dragged past the edge of the area can be scrolled back into sight.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     buildMenus();
 
@@ -64,12 +68,19 @@ MainWindow::MainWindow(GameUi* scriptedBoxes)
          std::initializer_list<GameWindow*>{Form6, Form4, Form5, Form3, Form1, Form2, Form10})
         listen(window);
 
+    placeOnScreen();
+}
+
+void MainWindow::placeOnScreen() {
     resize(minimumSizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    // Centred, but never with the top-left corner, where the menus are, off a screen smaller
+    // than the window.
+    const QRect available = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 MainWindow::~MainWindow() {
@@ -78,6 +89,23 @@ MainWindow::~MainWindow() {
     // whole. Notices sent meanwhile reach none of them, half torn down as they are.
     stopListening();
     delete area_;
+    showBusy(false);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    // The busy pointer goes up with the main window, so that it is on screen while the first
+    // paint and start-up run, and comes down when the opening story asks for the player.
+    if (!startedUp_) showBusy(true);
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::showBusy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::buildMenus() {
@@ -113,7 +141,8 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::startUp() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    startedUp_ = true;
+    showBusy(true);
 
     present(Form3);
     placeAt(Form3, fixedMargin, fixedMargin);
@@ -129,7 +158,7 @@ void MainWindow::startUp() {
         subWindowOf(window)->hide();
     }
     beginGame(game_);
-    QApplication::restoreOverrideCursor();
+    showBusy(false);
     tellOpeningStory(game_);
 
     placeAt(Form2, Form3->design().innerWidth + besideColonyGap, fixedMargin);
@@ -137,6 +166,8 @@ void MainWindow::startUp() {
 }
 
 bool MainWindow::message(MessageKind kind, std::string_view text) {
+    // Every box of the game opens here, whoever asks for it: no tick starts a turn behind it.
+    const OpenBox open(game_);
     if (scriptedBoxes_ != nullptr) return scriptedBoxes_->message(kind, text);
     return showMessageBox(this, kind, text);
 }
@@ -167,6 +198,8 @@ void MainWindow::adopt(GameWindow* window) {
     else
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint;
+    // The sub-window offers no Size and no resize grips for a fixed-size dialog.
+    if (design.fixedSize) flags |= Qt::MSWindowsFixedSizeDialogHint;
     QMdiSubWindow* sub = area_->addSubWindow(window, flags);
     window->keepFixedSize();
     sub->setAttribute(Qt::WA_DeleteOnClose, design.close == CloseMeans::Destroy);

@@ -54,12 +54,21 @@ public:
     ScienceWindow* Form10;
     QPointer<HelpWindow> QuenHelp;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildMenus();
+    // Centres the window on the screen, its top-left corner on the screen.
+    void placeOnScreen();
+    // Start-up's busy pointer, over every window of the program.
+    void showBusy(bool busy);
     void placeAt(GameWindow* window, int left, int top);
 
     GameUi* scriptedBoxes_;
     Game game_;
     // Holds every game window; the destructor deletes it before game_ goes.
     QMdiArea* area_;
+    bool busy_ = false;
+    bool startedUp_ = false;
 };

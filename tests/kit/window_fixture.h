@@ -7,8 +7,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A started game in the real main window, with the message boxes taken by the script.
@@ -58,6 +61,16 @@ public:
     // Called for each box as it is answered.
     std::function<void(const Seen&)> onSeen;
 
+    // One box kept open for a while, as a player reading it would: the first whose text begins
+    // so. While it is open, whileHeld runs on every look; then `press` is pressed.
+    struct Hold {
+        QString textStart;
+        int milliseconds = 0;
+        QString press;
+        std::function<void()> whileHeld;
+    };
+    std::optional<Hold> hold;
+
     BoxAnswerer() {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
@@ -67,24 +80,66 @@ public:
 private:
     void poll() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || box == last_) return;
+        if (box == nullptr) return;
+        if (box == last_) {
+            keepHolding();
+            return;
+        }
         last_ = box;
         Seen s{box->windowTitle(), box->text(), box->icon(), {}};
         for (QAbstractButton* b : box->buttons())
             s.buttons << b->text();
-        const QString want = seen.size() < presses.size() ? presses[seen.size()] : QString();
+        QString want = seen.size() < presses.size() ? presses[seen.size()] : QString();
+        const bool holdThis = hold && !holdTaken_ && s.text.startsWith(hold->textStart);
+        if (holdThis) want = hold->press;
         seen.push_back(s);
         if (onSeen) onSeen(s);
         QAbstractButton* target = box->defaultButton();
         for (QAbstractButton* b : box->buttons())
             if (!want.isEmpty() && b->text() == want) target = b;
         if (target == nullptr && !box->buttons().isEmpty()) target = box->buttons().first();
+        if (holdThis) {
+            holdTaken_ = true;
+            held_ = target;
+            heldFor_.start();
+            return;
+        }
         QTimer::singleShot(0, target, [target] { target->click(); });
+    }
+    void keepHolding() {
+        if (!holdTaken_ || heldDone_ || held_.isNull()) return;
+        if (hold->whileHeld) hold->whileHeld();
+        if (heldFor_.elapsed() < hold->milliseconds) return;
+        heldDone_ = true;
+        QTimer::singleShot(0, held_, [target = held_] { target->click(); });
     }
     QTimer timer_;
     // A QPointer, because the next box may live at the same address as the last one.
     QPointer<QMessageBox> last_;
+    QPointer<QAbstractButton> held_;
+    bool holdTaken_ = false;
+    bool heldDone_ = false;
+    QElapsedTimer heldFor_;
 };
+
+// How a fixed-size window's frame in the main area can still be resized: by the Size entry of
+// its title bar's menu, by resize(), or by a drag at its corner. Empty when it cannot.
+inline QString howTheFrameResizes(QMdiSubWindow* frame) {
+    const QSize outer = frame->size();
+    for (QAction* entry : frame->systemMenu()->actions())
+        if (entry->text().remove(QLatin1Char('&')) == QLatin1String("Size") && entry->isVisible() &&
+            entry->isEnabled())
+            return QStringLiteral("the title bar's menu offers Size");
+    frame->resize(outer + QSize(200, 100));
+    if (frame->size() != outer) return QStringLiteral("resize() changed the frame");
+    const QPoint corner = frame->rect().bottomRight() - QPoint(1, 1);
+    QTest::mouseMove(frame, corner); // the frame picks its resize grip on hover
+    QTest::mousePress(frame, Qt::LeftButton, {}, corner);
+    QTest::mouseMove(frame, corner + QPoint(60, 40));
+    QTest::mouseRelease(frame, Qt::LeftButton, {}, corner + QPoint(60, 40));
+    if (frame->size() != outer) return QStringLiteral("a drag at the corner changed the frame");
+    return {};
+}
 
 // Runs the event loop for a while, as a modal box would while the player reads it.
 inline void spinEvents(int milliseconds) {

@@ -63,8 +63,8 @@ Monkey::Action Monkey::pickAction() {
     return std::move(actions[pick]);
 }
 
-void Monkey::tick() {
-    const bool insideATurn = turnDepth_ > 0;
+void Monkey::tick(bool behindABox) {
+    const bool insideATurn = turnDepth_ > 0 || behindABox;
     const std::int32_t before = state().turnNumber;
     const bool wasTicking = ticking_;
     ticking_ = true;
@@ -77,7 +77,8 @@ void Monkey::tick() {
     if (!insideATurn)
         --turnDepth_;
     else if (state().turnNumber != before)
-        fault("the clock started a turn while another was in progress");
+        fault(behindABox ? "the clock started a turn behind a message box"
+                         : "the clock started a turn while another was in progress");
     ticking_ = wasTicking;
 }
 

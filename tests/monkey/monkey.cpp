@@ -26,9 +26,9 @@ constexpr std::size_t loggedActions = 40;
 
 bool Monkey::message(MessageKind kind, std::string_view boxText) {
     storyStruck_ |= invariants::strikesStocks(boxText);
-    // Behind a modal box the clock goes on ticking; the player can do nothing else. The boxes
-    // of such a turn come and go before this one is answered.
-    if (timer_ != nullptr && timer_->isActive() && dice_.oneIn(3)) tick();
+    // Behind a modal box the clock goes on ticking, but no tick starts a turn while the box is
+    // open; the player can do nothing else.
+    if (timer_ != nullptr && timer_->isActive() && dice_.oneIn(3)) tick(true);
     lastBox_ = std::string(boxText);
     if (kind != MessageKind::Question) return false;
     lastAnswerYes_ = dice_.oneIn(2);

@@ -96,9 +96,10 @@ private:
     std::vector<Action> candidates();
     void addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, GameWindow* w);
     void addKeyActions(std::vector<Action>& out, GameWindow* w);
-    // The ways a turn starts, each counted as the turns it must start.
+    // The ways a turn starts, each counted as the turns it must start. A tick behind a message
+    // box must start none.
     void pressTurnButton(QPushButton* button, int turns);
-    void tick();
+    void tick(bool behindABox = false);
     void clickButton(QPushButton* button);
 
     // checks.cpp: what must hold, and the first fault found with the actions that led to it.
