@@ -5,6 +5,7 @@
 
 #include "rules/game_state.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -74,7 +75,10 @@ public:
 // runs the event loop, so nothing is painted or answered before the last one has written.
 class NoticeFanOut : public GameUi {
 public:
-    void listen(GameNotices* listener) { listeners_.push_back(listener); }
+    // A listener joins last, or just before `successor` if that one listens already.
+    void listen(GameNotices* listener, const GameNotices* successor = nullptr) {
+        listeners_.insert(std::find(listeners_.begin(), listeners_.end(), successor), listener);
+    }
     // From now on no notice reaches any window: for the windows' teardown.
     void stopListening() { listeners_.clear(); }
 

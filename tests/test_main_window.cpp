@@ -3,6 +3,7 @@
 #include "kit/window_fixture.h"
 
 #include "ui/twips.h"
+#include "windows/chooser_window.h"
 #include "windows/colony_window.h"
 #include "windows/command_center.h"
 #include "windows/explore_window.h"
@@ -14,6 +15,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <cstring>
@@ -85,6 +88,84 @@ const BoxOpener boxOpeners[] = {
      [](MainWindow& w) { w.findChild<QAction*>("mnuEMail")->trigger(); }},
 };
 
+QStringList itemsOf(const QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+// What is wrong with the windows start-up loads hidden (the chooser, Vehicles, Explore and
+// Science), measured against what they hold before the first turn: nothing when all is well.
+QStringList hiddenWindowFaults(MainWindow& w) {
+    const std::pair<GameWindow*, const char*> windows[] = {
+        {w.Form5, "Form5"}, {w.Form6, "Form6"}, {w.Form4, "Form4"}, {w.Form10, "Form10"}};
+    QStringList faults;
+    for (const auto& [window, name] : windows) {
+        if (window == nullptr) {
+            faults << QString("%1 was never built").arg(name);
+            continue;
+        }
+        const QMdiSubWindow* sub = w.subWindowOf(window);
+        if (sub == nullptr || !w.area()->subWindowList().contains(sub))
+            faults << QString("%1 is not in the main area").arg(name);
+        else if (sub->isVisible())
+            faults << QString("%1 is on screen").arg(name);
+    }
+    if (!faults.isEmpty()) return faults;
+
+    const struct {
+        const QListWidget* list;
+        const char* name;
+        QStringList items;
+    } lists[] = {
+        {w.Form5->List1, "Form5.List1", {"Themis 1"}},
+        {w.Form6->List1, "Form6.List1", {"Themis 1"}},
+        {w.Form6->List2, "Form6.List2", {"Themis 1"}},
+        {w.Form4->List1, "Form4.List1", {"Artemis", "Coeus", "Phoebe", "Thea", "Themis"}},
+        {w.Form4->List2, "Form4.List2", {"NE", "NW", "SE", "SW"}},
+        {w.Form4->List3, "Form4.List3", {"Themis 1"}},
+        {w.Form4->List4, "Form4.List4", {"Themis 1"}},
+        {w.Form10->List1, "Form10.List1", {}},
+    };
+    for (const auto& l : lists)
+        if (itemsOf(l.list) != l.items)
+            faults << QString("%1 holds %2").arg(l.name, itemsOf(l.list).join(", "));
+
+    const struct {
+        const QLabel* label;
+        const char* name;
+        const char* text;
+    } labels[] = {
+        {w.Form6->Label8, "Form6.Label8", "0/100"},
+        {w.Form6->Label10, "Form6.Label10", "0/100"},
+        {w.Form6->Label9, "Form6.Label9", "0/100"},
+        {w.Form6->Label11, "Form6.Label11", "0/100"},
+        {w.Form6->Label13, "Form6.Label13", "0/400"},
+        {w.Form10->Label1, "Form10.Label1", "Inventions:"},
+        {w.Form10->Label2, "Form10.Label2", "Science Points - 10 "},
+    };
+    for (const auto& l : labels)
+        if (l.label->text() != QLatin1String(l.text))
+            faults << QString("%1 reads %2").arg(l.name, l.label->text());
+
+    for (const QScrollBar* bar : {w.Form6->VScroll2, w.Form6->VScroll3, w.Form6->VScroll4, w.Form6->VScroll5})
+        if (bar->value() != bar->maximum()) faults << bar->objectName() + " is not at the bottom";
+    // No planet can be explored before its probe, and Crius is not known yet.
+    for (const QRadioButton* option :
+         {w.Form4->Option1, w.Form4->Option2, w.Form4->Option3, w.Form4->Option4})
+        if (option->isEnabled() || option->isHidden() || option->isChecked())
+            faults << option->objectName() + " is not a disabled, unchosen option";
+    if (!w.Form4->Option5->isHidden()) faults << "Option5 (Crius) is shown";
+    if (w.Form4->defaultButton() != w.Form4->Command6)
+        faults << "Form4's default button is not the probe's Launch";
+    // The explore window's load centres it in the main area.
+    const QRect explore = w.subWindowOf(w.Form4)->frameGeometry();
+    if ((explore.center() - w.area()->viewport()->rect().center()).manhattanLength() > 2)
+        faults << "Form4 is not centred";
+    return faults;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -144,8 +225,8 @@ private slots:
         QCOMPARE(g.state().sciencePoints, 10);
     }
 
-    // The busy pointer is up from the moment the main window is shown, through its first paint
-    // and the loading of the hidden windows, and down when the opening story asks the player.
+    // The busy pointer is up from the moment the main window is shown, through its first paint,
+    // and down when the opening story asks the player (the hidden windows load while it is read).
     void busyPointerFromShowToTheFirstBox() {
         const auto pointer = [] {
             const QCursor* cursor = QApplication::overrideCursor();
@@ -155,8 +236,7 @@ private slots:
         constexpr int normal = -1;
         std::map<QEvent::Type, int> pointerAt;
         EventSpy mainWindowSpy;
-        EventSpy vehiclesSpy;
-        mainWindowSpy.onEvent = vehiclesSpy.onEvent = [&](QEvent* event) {
+        mainWindowSpy.onEvent = [&](QEvent* event) {
             if (event->type() == QEvent::Paint || event->type() == QEvent::Show)
                 pointerAt.emplace(event->type(), pointer());
         };
@@ -167,16 +247,46 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(g.window.get()));
         QTRY_VERIFY(pointerAt.count(QEvent::Paint) == 1);
         QCOMPARE(pointerAt[QEvent::Paint], busy);
-        pointerAt.clear();
-        g.window->Form6->installEventFilter(&vehiclesSpy);
         int atFirstBox = busy;
         g.boxes.whileOpen = [&](const Box&) {
             if (g.boxes.boxes.size() == 1) atFirstBox = pointer();
         };
         g.window->startUp();
-        QCOMPARE(pointerAt[QEvent::Show], busy); // the vehicles window, loaded at start-up
         QCOMPARE(atFirstBox, normal);
         QCOMPARE(pointer(), normal);
+    }
+
+    // The windows start-up loads hidden are built once the fixed windows are on screen,
+    // while the player reads the opening story, and at the latest when its first box closes:
+    // before the second box closes and the clock starts, they are there with their contents.
+    void hiddenWindowsAreLoadedWhileTheStoryIsRead_data() {
+        QTest::addColumn<int>("readingMilliseconds");
+        QTest::addColumn<bool>("builtDuringFirstBox");
+        QTest::newRow("boxes answered at once") << 0 << false;
+        QTest::newRow("first box read for a while") << 200 << true;
+    }
+    void hiddenWindowsAreLoadedWhileTheStoryIsRead() {
+        QFETCH(int, readingMilliseconds);
+        QFETCH(bool, builtDuringFirstBox);
+        RunningGame g(false);
+        MainWindow& w = *g.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.Form6 == nullptr);
+        std::vector<QStringList> faultsAtBox;
+        std::vector<bool> clockAtBox;
+        g.boxes.whileOpen = [&](const Box&) {
+            if (faultsAtBox.empty()) spinEvents(readingMilliseconds);
+            faultsAtBox.push_back(hiddenWindowFaults(w));
+            clockAtBox.push_back(w.Form2->Timer1->isActive());
+        };
+        w.startUp();
+        QCOMPARE(faultsAtBox.size(), std::size_t(2));
+        // The first box opens before they are built, unless it stays open past the first paint.
+        QCOMPARE(faultsAtBox[0].isEmpty(), builtDuringFirstBox);
+        QCOMPARE(faultsAtBox[1], QStringList());
+        QCOMPARE(clockAtBox, std::vector<bool>({false, false}));
+        QCOMPARE(hiddenWindowFaults(w), QStringList());
+        QVERIFY(w.Form2->Timer1->isActive());
     }
 
     void speedButtonsSetTheClock_data() {

@@ -110,11 +110,19 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
 
 void PictureBox::setPicture(const QImage& art) {
     art_ = art;
+    setPixmap(QPixmap());
     makePixmap();
 }
 
 void PictureBox::makePixmap() {
-    if (!art_.isNull()) setPixmap(crispPicture(art_, size(), devicePixelRatioF()));
+    if (art_.isNull()) return;
+    // The resize that showing the window delivers is most often to the size it already has.
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap shown = pixmap();
+    if (!shown.isNull() && shown.devicePixelRatio() == ratio &&
+        shown.size() == QSize(devicePixels(width(), ratio), devicePixels(height(), ratio)))
+        return;
+    setPixmap(crispPicture(art_, size(), ratio));
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

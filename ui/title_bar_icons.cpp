@@ -1,6 +1,10 @@
 #include "ui/title_bar_icons.h"
 
 #include <QApplication>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -32,6 +36,26 @@ QIcon TitleBarIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* o
     if (found == titleBarIcons_.constEnd())
         found = titleBarIcons_.insert(icon, QProxyStyle::standardIcon(icon, nullptr, widget));
     return *found;
+}
+
+void TitleBarIconStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                      const QWidget* widget) const {
+    if (element != PE_PanelButtonCommand || option == nullptr)
+        return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    auto same = std::find(buttonPalettes_.cbegin(), buttonPalettes_.cend(), option->palette);
+    if (same == buttonPalettes_.cend()) {
+        buttonPalettes_.append(option->palette);
+        same = std::prev(buttonPalettes_.cend());
+    }
+    if (same->cacheKey() == option->palette.cacheKey())
+        return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    QStyleOptionButton shared;
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+        shared = *button;
+    else
+        static_cast<QStyleOption&>(shared) = *option;
+    shared.palette = *same;
+    QProxyStyle::drawPrimitive(element, &shared, painter, widget);
 }
 
 void cacheTitleBarIcons() {

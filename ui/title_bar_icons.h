@@ -15,8 +15,16 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 
+    // The style keeps each button face it draws for the next button of the same size, state
+    // and palette; but it tells palettes apart by their copy, not their colours, and every
+    // widget has a copy of its own. A button is drawn with the first palette of the same
+    // colours instead, so that equal buttons share one face.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
 private:
     mutable QHash<int, QIcon> titleBarIcons_;
+    mutable QList<QPalette> buttonPalettes_;
 };
 
 // Puts the application's style behind a TitleBarIconStyle, once; call before the first

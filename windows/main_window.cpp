@@ -1,6 +1,7 @@
 #include "windows/main_window.h"
 
 #include "rules/start_up.h"
+#include "ui/after_first_paint.h"
 #include "ui/game_window.h"
 #include "ui/message_box.h"
 #include "ui/title_bar_icons.h"
@@ -51,22 +52,15 @@ MainWindow::MainWindow(GameUi* scriptedBoxes)
     setCentralWidget(area_);
     buildMenus();
 
-    // Every window the game keeps for the whole run. Each listens to the notices it shows.
+    // The three fixed windows, kept for the whole run; each listens to the notices it shows.
+    // The others that start-up loads come later (loadHiddenWindows).
     Form3 = new ColonyWindow(game_, *this);
     Form1 = new CommandCenter(game_, *this);
     Form2 = new WatchWindow(game_, *this);
-    Form5 = new ChooserWindow(game_, *this);
-    Form6 = new VehiclesWindow(game_, *this);
-    Form4 = new ExploreWindow(game_, *this);
-    Form10 = new ScienceWindow(game_, *this);
-    const std::initializer_list<GameWindow*> kept{Form3, Form1, Form2, Form5, Form6, Form4, Form10};
-    for (GameWindow* window : kept)
+    for (GameWindow* window : std::initializer_list<GameWindow*>{Form3, Form1, Form2}) {
         adopt(window);
-    // A founded colony joins the lists in this order: both vehicles lists, the explore
-    // window's two colony lists, then the chooser.
-    for (GameWindow* window :
-         std::initializer_list<GameWindow*>{Form6, Form4, Form5, Form3, Form1, Form2, Form10})
         listen(window);
+    }
 
     placeOnScreen();
 }
@@ -151,12 +145,12 @@ void MainWindow::startUp() {
     placeAt(Form1, fixedMargin, Form3->design().innerHeight + belowColonyGap);
 
     present(Form2);
-    // The watch window's first load: the windows that events write into are loaded once,
-    // then the game begins and the opening story is told.
-    for (GameWindow* window : std::initializer_list<GameWindow*>{Form6, Form4, Form10}) {
-        present(window);
-        subWindowOf(window)->hide();
-    }
+    // The watch window's first load: the windows that events write into are loaded once.
+    // Nothing can write into them before the clock starts, so they are built once the
+    // fixed windows are on screen, while the player reads the opening story, and at the
+    // latest when its first box closes (message()).
+    hiddenWindowsDue_ = true;
+    afterFirstPaint({Form3, Form1, Form2}, this, [this] { loadHiddenWindows(); });
     beginGame(game_);
     showBusy(false);
     tellOpeningStory(game_);
@@ -165,11 +159,40 @@ void MainWindow::startUp() {
     Form2->startClock();
 }
 
+void MainWindow::loadHiddenWindows() {
+    if (!hiddenWindowsDue_) return;
+    hiddenWindowsDue_ = false;
+    Form5 = new ChooserWindow(game_, *this);
+    Form6 = new VehiclesWindow(game_, *this);
+    Form4 = new ExploreWindow(game_, *this);
+    Form10 = new ScienceWindow(game_, *this);
+    // A founded colony joins the lists in this order: both vehicles lists, the explore
+    // window's two colony lists, then the chooser; the fixed windows follow no notice of
+    // these four.
+    for (GameWindow* window : std::initializer_list<GameWindow*>{Form5, Form6, Form4, Form10})
+        adopt(window);
+    // Start-up never shows the chooser: it stays below every window that has been shown.
+    subWindowOf(Form5)->lower();
+    for (GameWindow* window : std::initializer_list<GameWindow*>{Form6, Form4, Form5, Form10})
+        listen(window, Form3);
+    // Their first load: each shown and hidden again at once.
+    for (GameWindow* window : std::initializer_list<GameWindow*>{Form6, Form4, Form10}) {
+        present(window);
+        subWindowOf(window)->hide();
+    }
+}
+
 bool MainWindow::message(MessageKind kind, std::string_view text) {
     // Every box of the game opens here, whoever asks for it: no tick starts a turn behind it.
-    const OpenBox open(game_);
-    if (scriptedBoxes_ != nullptr) return scriptedBoxes_->message(kind, text);
-    return showMessageBox(this, kind, text);
+    bool yes = false;
+    {
+        const OpenBox open(game_);
+        yes = scriptedBoxes_ != nullptr ? scriptedBoxes_->message(kind, text)
+                                        : showMessageBox(this, kind, text);
+    }
+    // The first opening box has closed: the windows start-up loads must be there now.
+    loadHiddenWindows();
+    return yes;
 }
 
 void MainWindow::beep() {

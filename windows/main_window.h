@@ -48,10 +48,12 @@ public:
     ColonyWindow* Form3;
     CommandCenter* Form1;
     WatchWindow* Form2;
-    ChooserWindow* Form5;
-    VehiclesWindow* Form6;
-    ExploreWindow* Form4;
-    ScienceWindow* Form10;
+    // The windows start-up loads hidden: null until the watch window's first load has
+    // built them (after the first paint, while the opening story is read).
+    ChooserWindow* Form5 = nullptr;
+    VehiclesWindow* Form6 = nullptr;
+    ExploreWindow* Form4 = nullptr;
+    ScienceWindow* Form10 = nullptr;
     QPointer<HelpWindow> QuenHelp;
 
 protected:
@@ -63,6 +65,8 @@ private:
     void placeOnScreen();
     // Start-up's busy pointer, over every window of the program.
     void showBusy(bool busy);
+    // Builds, adopts and loads the hidden windows, once.
+    void loadHiddenWindows();
     void placeAt(GameWindow* window, int left, int top);
 
     GameUi* scriptedBoxes_;
@@ -71,4 +75,5 @@ private:
     QMdiArea* area_;
     bool busy_ = false;
     bool startedUp_ = false;
+    bool hiddenWindowsDue_ = false;
 };
