@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 # The two quick-start commands: `make run` and `make test`. Both install what is missing first.
 PRESET ?= dev
 BENCH_REPETITIONS ?= 5

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The game's start-up as the player sees it, with the two opening boxes answered at once by
 // a silent seam: the real main window, shown, then its start-up (the fixed windows placed,
 // the game seeded, the story told, the clock started). It quits once the main window and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // What a screen reader finds in the game: the whole accessible tree of every window, as a
 // reader walks it, with a name for every control it announces, no two controls of one window
 // that a listener could not tell apart, labels that keep their names while their numbers

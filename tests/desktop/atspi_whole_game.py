@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 """A whole game won through the screen-reader interface alone.
 
 The game runs on a private X server with accessibility on; this script connects to it as a

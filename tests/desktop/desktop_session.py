@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 """The pieces of a real desktop that the desktop tests start for one game, and a small screen
 reader that plays it through AT-SPI.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 """The game as a native Wayland client, worked through the accessibility bus.
 
 weston runs headless on a socket of its own in a private runtime folder, with no X server
