@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 # The two quick-start commands: `make run` and `make test`. Both install what is missing first.
 PRESET ?= dev
 BENCH_REPETITIONS ?= 5
@@ -5,7 +8,7 @@ STARTUP_RUNS ?= 15
 IDLE_MEDIUM_SECONDS ?= 20
 IDLE_FAST_SECONDS ?= 5
 
-.PHONY: deps build run test asan bench monkey-long fuzz format format-check package-check deb deb-check clean
+.PHONY: deps build run test desktop-test asan bench monkey-long fuzz format format-check package-check deb deb-check clean
 
 deps:
 	@bash scripts/install-deps
@@ -22,6 +25,11 @@ test: build
 
 asan:
 	$(MAKE) test PRESET=asan
+
+# The game on the real desktop stack: a whole game won through AT-SPI on a private X server,
+# and a native Wayland run on a headless weston (a few minutes). Not part of `make test`.
+desktop-test: build
+	ctest --preset desktop
 
 # Builds the bench preset and prints every benchmark's figures (see bench/run-all for the
 # settings, e.g. `make bench IDLE_MEDIUM_SECONDS=60 IDLE_FAST_SECONDS=10`).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The turn pass through the rules alone, no Qt: the average turn and the busiest turn of a
 // rich game, one whole turn with its notices, and a whole game from start-up to victory.
 // Every benchmark reports the heap allocations it made per iteration (the target is 0 for a

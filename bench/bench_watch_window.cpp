@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // ">" and ">>" pressed through the real watch window of the real main window, offscreen,
 // with the repaint that the new turn display asks for, and beside them Qt's floor for such a
 // press. The boxes are answered at once by a silent seam. Besides the mean per press (the benchmark's time)

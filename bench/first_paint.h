@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // Ends a start-up measurement: leaves the event loop from the paint event that completes
 // the first paint of every window it watches. (A quit queued right after show() would run

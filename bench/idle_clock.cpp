@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // What the game costs while the player waits, and how fast its clock really runs: the real
 // main window offscreen, opening boxes answered at once, left alone at Medium (the speed it
 // starts at) and then at Fast. With --floor, Qt's floor for the same: a bare window whose

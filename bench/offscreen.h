@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The window benchmarks run offscreen unless told otherwise, like the window tests, and
 // leave out the one warning the offscreen platform repeats for every window it sizes.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // A game deep into its middle, for measuring the turn pass at its busiest: every colony
 // founded, 20 of each building everywhere, stocks just under the caps, the story behind the

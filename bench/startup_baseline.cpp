@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The floor Qt sets for a program of the game's shape: an application, a main window with
 // a menu bar and a multiple-document area, and three frameless child windows of the sizes
 // and at the places of the game's fixed windows. Nothing else. It quits once all of them

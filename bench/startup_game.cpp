@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The game's start-up as the player sees it: the real main window, shown, then its start-up
 // (the fixed windows placed, the game seeded, the story told). The first opening box is
 // "read": it keeps the event loop running, as a real modal box does, until the main window

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The fuzzer on the rules: its bytes become a fresh game played step by step through the
 // rules alone (no windows): Build New, Dismantle, the chooser, shuttle cargo with its amounts,
 // probes, explorations, the clock's turns (one, five, a run of them, and a jump ahead to the

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 """Writes the fuzzer's seed corpus, fuzz/corpus/: games that reach deep into the story and the
 economy, for the fuzzer to vary. Run it again after a change to how fuzz_rules.cpp reads its
 input, and look at a seed with `QUENVARRA_FUZZ_SHOW=1 build/fuzz/fuzz/fuzz_rules FILE`.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The six kinds of building, once: the count each one raises and how its count reads. The
 // colony update, Build New, Dismantle and the windows all read this one table.

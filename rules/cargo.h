@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // Shuttle cargo: one shuttle carries up to 100 of each resource from one colony to another,
 // all at once, and is used up by the trip.

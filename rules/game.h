@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // A whole game: the state, the rules' private bookkeeping beside it, and the seam to the
 // player. Nothing else holds game data, so every test starts a fresh game in one line.

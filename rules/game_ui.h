@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The one seam between the rules and the screen: the four kinds of message box, the beep,
 // the end of the game, and the notices that windows follow. The Qt side shows real boxes;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The help viewer's manual: one text per topic, and the colonies text the viewer opens with,
 // a wording of the first topic that differs from it in five words.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The fixed tables of the game are indexed by the key each row carries (a BuildingKind, a
 // Stock, ...). A row out of place would give one key's data to another, so each table checks

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #include "rules/shuttles.h"
 
 Colony* colonyByShownName(GameState& state, std::string_view shownName) {

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // What every launch has in common: the colony a shuttle leaves from, named as the lists name
 // it, and the way a launch is refused.

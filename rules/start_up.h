@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // Opening a game: the first colony's seed, the start values, the opening story, and the
 // two questions and reports of the main menu.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The turn clock: one turn raises the turn number, refreshes the turn and science displays
 // and runs the turn update. No turn ever starts while another is in progress, nor while a

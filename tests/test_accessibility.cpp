@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // What a screen reader finds in the game: the whole accessible tree of every window, as a
 // reader walks it, with a name for every control it announces, no two controls of one window
 // that a listener could not tell apart, labels that keep their names while their numbers
@@ -263,25 +266,30 @@ private slots:
     void messageBoxesAreReadAsAlerts_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("buttons");
-        QTest::newRow("report") << int(MessageKind::Report) << 1;
-        QTest::newRow("question") << int(MessageKind::Question) << 2;
-        QTest::newRow("warning") << int(MessageKind::Warning) << 1;
-        QTest::newRow("plain") << int(MessageKind::Plain) << 1;
+        // What the icon shows, for a reader that cannot see it.
+        QTest::addColumn<QString>("description");
+        QTest::newRow("report") << int(MessageKind::Report) << 1 << "Information";
+        QTest::newRow("question") << int(MessageKind::Question) << 2 << "Question";
+        QTest::newRow("warning") << int(MessageKind::Warning) << 1 << "Warning";
+        QTest::newRow("plain") << int(MessageKind::Plain) << 1 << "";
     }
     void messageBoxesAreReadAsAlerts() {
         QFETCH(int, kind);
         QFETCH(int, buttons);
+        QFETCH(QString, description);
         RunningGame g;
         BoxAnswerer answerer;
         QAccessible::Role role = QAccessible::NoRole;
         QString name;
         QString value;
+        QString spokenKind;
         QStringList buttonNames;
         answerer.onSeen = [&](const BoxAnswerer::Seen&) {
             QAccessibleInterface* box = accessible(QApplication::activeModalWidget());
             role = box->role();
             name = box->text(QAccessible::Name);
             value = box->text(QAccessible::Value);
+            spokenKind = box->text(QAccessible::Description);
             std::vector<Found> inside;
             walk(box, QString(), inside);
             for (const Found& f : inside)
@@ -291,6 +299,7 @@ private slots:
         QCOMPARE(role, QAccessible::AlertMessage);
         QCOMPARE(name, QString("Quenvarra"));
         QCOMPARE(value, QString("First line.\nSecond line."));
+        QCOMPARE(spokenKind, description);
         QCOMPARE(buttonNames.size(), buttons);
         for (const QString& button : buttonNames)
             QVERIFY(!button.isEmpty());

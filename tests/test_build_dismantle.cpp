@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // Build New and Dismantle: their price and refund, their refusals in order, and that they act
 // on the current colony alone.
 

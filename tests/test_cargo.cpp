@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // Shuttle cargo: the refusals in their order, what one launch moves, and the 16-bit limits.
 
 #include "kit/scripted_ui.h"

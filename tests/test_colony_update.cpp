@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The colony economy: what one update does to a colony, its ten-turn cycle, forced updates,
 // and what it reports to the colony window.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The colony window, the chooser and the detail sheets through the real widgets, offscreen.
 
 #include "kit/window_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The command center through the real widgets, offscreen: its layout, the windows its
 // buttons bring up, "Return to reality?", and the right button on its background.
 

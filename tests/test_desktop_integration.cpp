@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // How the desktop knows the game: the desktop file name is the id the .desktop file is
 // installed under, and the main window and every window in its main area carry the icon that
 // the build renders from the game's drawing.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The explore window through the real widgets, offscreen: its load, the default button, a
 // probe that founds a station, the notices that feed it, and hiding it.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The game state as a new game holds it, the colony table and its look-ups, and start-up.
 
 #include "kit/scripted_ui.h"

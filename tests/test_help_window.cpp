@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The help viewer through the real widgets, offscreen: its layout, the eight topics word for
 // word, the wording it opens with, and its OK that unloads it.
 

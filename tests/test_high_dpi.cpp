@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The game on a screen scaled by two (QT_SCALE_FACTOR=2, set before the application starts):
 // the building pictures are drawn at the screen's resolution and are pixel-for-pixel copies of
 // the drawings, never smoothed; frames and outlines are as thick on every edge.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The science team's inventions: the table, the order of checking, the costs, and that each
 // happens once.
 

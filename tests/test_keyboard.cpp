@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The game played with the keyboard alone: Tab through each window's controls in a sensible
 // order, Space on the focused button, the menus' access keys, Ctrl+Tab between the windows of
 // the main area, and the keyboard never left on a window that was hidden.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // Captions of the layout builder's labels and the layout requests they cause: an auto-size
 // label follows its text in width and keeps its height, a fixed label keeps its size, and a
 // game window that keeps its fixed size drops the request to lay it out again that every new

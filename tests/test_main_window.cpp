@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // Start-up, the main window and the watch window through the real widgets, offscreen.
 
 #include "kit/window_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // Probes and explorations: the launches with their refusals, the count of turns to the
 // finish, the reports, and the colonies they found.
 

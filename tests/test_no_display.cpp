@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The game started where it has no display: with neither DISPLAY nor WAYLAND_DISPLAY, with a
 // display that no server answers, and with a platform that cannot start. Each time it must say
 // in one line on standard error what is wrong and how to give it a display, and end with status

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The game started on a display of its own, a private Xvfb, as CI starts it: where there is no
 // session bus it leaves no process and no file behind; where a session bus runs, it still joins
 // it (the accessibility bridge and the desktop's menus speak over it).

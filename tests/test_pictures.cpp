@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The building pictures: read by the game's own XPM reader, each must be pixel for pixel what
 // Qt's general reader makes of the same text, at 70 x 70, and blown up without smoothing.
 

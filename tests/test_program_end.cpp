@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The ways the program ends, in a real process: the test runs itself again as a child that
 // plays one scenario with the real main window and real message boxes, and checks that the
 // child ended with status 0, showed exactly the expected boxes, and ran nothing after the end.

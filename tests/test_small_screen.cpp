@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The main window on screens of every size: on a small one its top-left corner, where the
 // menus are, stays on the screen; on 1024 x 768 and larger it opens as it always has, centred
 // and whole. A window dragged past the edge of the area can always be scrolled back into sight.

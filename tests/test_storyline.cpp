@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The story line: its twelve events in order, with their exact messages and box kinds, the
 // rebel dialogue, the three threads across the turns, and every way the game ends.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The style that decodes the title-bar pictures once: it must keep the application's own
 // style, hand every sub-window the very same pictures, and never stack on itself.
 

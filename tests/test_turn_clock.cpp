@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The turn clock's rules: what one turn does and in which order, the speeds, ">>", and the
 // guard that keeps a turn from starting inside another.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The vehicles window through the real widgets, offscreen: its load, the cargo bars, Launch,
 // hiding, and the right button that brings up the watch window.
 

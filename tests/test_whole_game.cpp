@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The whole game through the rules alone: the route that the whole-game test plays through
 // the real windows, each move done by the rule its button calls, turn by turn to the victory.
 // A rule that breaks the route (a cost, a story turn, a founding, a refusal) shows here in

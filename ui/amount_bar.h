@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // A vertical scroll bar that sets an amount: its value runs from the amount's maximum with the
 // thumb at the top to 0 at the bottom, so the amount grows as the thumb moves up, as the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // How the desktop knows the game: its name and version, the icon every window carries, and
 // the id of its .desktop file, which lets the desktop group the windows under the launcher.

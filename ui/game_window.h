@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The common ground of the game's child windows: name, caption, inner size in twips, the
 // dark grey background, the right-button click that brings up the watch window, and what a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // A window's controls as data: one row per control, in twips, the way the game lays them
 // out. buildControls turns the rows into widgets named after the game's controls, with the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #include "ui/message_box.h"
 
 #include "ui/qt_text.h"
@@ -16,19 +19,23 @@ bool showMessageBox(QWidget* parent, MessageKind kind, std::string_view text) {
     box.setTextFormat(Qt::PlainText);
     box.setText(boxText(text));
     box.setWindowModality(Qt::ApplicationModal);
-    switch (kind) {
-    case MessageKind::Report:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case MessageKind::Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case MessageKind::Warning:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case MessageKind::Plain:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
+    // The icon is all that tells a report from a warning; a screen reader hears it as the
+    // box's description instead.
+    struct KindLook {
+        MessageKind kind;
+        QMessageBox::Icon icon;
+        const char* spoken;
+    };
+    constexpr KindLook looks[] = {
+        {MessageKind::Report, QMessageBox::Information, "Information"},
+        {MessageKind::Question, QMessageBox::Question, "Question"},
+        {MessageKind::Warning, QMessageBox::Warning, "Warning"},
+        {MessageKind::Plain, QMessageBox::NoIcon, ""},
+    };
+    for (const KindLook& look : looks) {
+        if (look.kind != kind) continue;
+        box.setIcon(look.icon);
+        box.setAccessibleDescription(QString::fromLatin1(look.spoken));
     }
     if (kind == MessageKind::Question) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

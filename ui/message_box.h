@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The game's real message boxes: modal, titled "Quenvarra", with the buttons and icon of
 // their kind. Character 13 in a text starts a new line; no text is ever read as markup.

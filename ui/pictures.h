@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The six building pictures, drawn for the game as 70 x 70 pixel, 16-colour pixel art, and the
 // image control that shows them.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The rules hand their texts over as UTF-8 in a std::string_view, which need not end in a
 // NUL; this is the one way a window turns one into a QString.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // Every sub-window of the main area builds a system menu with the title-bar icons, and the
 // style decodes those pictures afresh for each one: a good part of start-up. This proxy of

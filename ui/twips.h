@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The game lays its windows out in twips: 1440 per inch, 15 per logical pixel. This is the
 // one place that converts; Qt's high-DPI scaling does the rest.

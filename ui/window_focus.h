@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The keyboard follows the windows of the main area. When the active window is hidden (by its
 // OK, its title bar's close, or start-up loading a window and hiding it again), the window

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // What a window may ask of the main window: to take it into the main area, to show a
 // window of the game, and to bring up the watch window.

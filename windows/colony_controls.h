@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // Which of the colony window's controls shows what: the frame, picture, count label and
 // buttons of each kind of building, and the labels of each stock and of its change over the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // Form7, Form8, Form9, Form11, Form12 and Form13: the building detail sheets, fixed texts that
 // tell what one building of a kind costs, needs and gives. One window per kind; its OK

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // QuenHelp, the help viewer: the game's manual, one topic at a time. Its OK unloads it;
 // the main window builds it anew when it is shown again.

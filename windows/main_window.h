@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // MDIForm1, the main window: the menus, the main area that holds every other window, and
 // the Qt side of the seam (real message boxes, the beep, the end of the program).

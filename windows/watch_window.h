@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // Form2, the watch window: the turn clock, its six speeds, ">" and ">>", and the turn display.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 """Draw the Quenvarra building pictures as 70x70, 16-colour XPM sources.
 
 Each colony building shown in the colony window has a small picture.  This
@@ -778,6 +781,8 @@ def to_xpm(name, cv):
     assert used <= set(COLOURS), used - set(COLOURS)
     entries = [(ch, hx) for ch, hx in PALETTE if ch in used]
     lines = ["/* XPM */",
+             "/* SPDX-License-Identifier: GPL-3.0-or-later */",
+             "/* SPDX-FileCopyrightText: 2026 The Quenvarra developers */",
              "/* Quenvarra %s, 70x70, 16-colour palette; drawn by "
              "scripts/art/draw_buildings.py */" % DESCRIPTIONS[name],
              "static const char *const %s_xpm[] = {" % name,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // What must hold of a game between any two steps a player can take, whatever the steps were.
 // The monkey play through the windows and the fuzzer on the rules both check these after every

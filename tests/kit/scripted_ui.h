@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The test side of the seam: records every box, beep and notice in order, answers questions
 // from a script, and turns the end of the program into an exception a test can catch.

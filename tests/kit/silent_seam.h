@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The seam that shows nothing: every box is answered at once (questions with Yes, unless told
 // otherwise), the beep is silent, and no notice costs anything. A reference game starts on it,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The route of one whole game, from start-up to victory: a table of what the player does once
 // the game has reached a turn, every question answered Yes. Two players play it: one through

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #include "kit/whole_game_rules.h"
 
 #include "kit/whole_game_route.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // One whole game through the rules alone, from start-up to victory: the route of
 // whole_game_route.h, which the whole-game test plays through the real windows, each move done by the rule

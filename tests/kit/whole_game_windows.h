@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // One whole game, from start-up to victory, played through the real windows the way a player
 // plays it: ">>" on the watch window, Build New in the colony window, the chooser, the

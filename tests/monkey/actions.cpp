@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // What the monkey does: everything a player can do with the mouse and the keyboard. It clicks
 // every visible enabled button and planet option, picks and double-clicks list entries, moves
 // the cargo bars, chooses every menu entry, presses and releases any mouse button on the bare

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // What must hold after every action of the monkey: the game's invariants (kit/game_invariants.h,
 // shared with the fuzzer), the turns started as many as the action started, no stock jumping
 // further than the rules can move it, the colony window showing what the game last wrote

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // Monkey play: fresh games driven through the real windows by thousands of random player
 // actions, the game's invariants checked after every one. This is the harness: the seeds, the
 // games of a seed run one after another in child processes, and what each child reported.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // The monkey's game: the seam it is to the game, and its loop of actions, each followed by
 // the checks of checks.cpp.
 

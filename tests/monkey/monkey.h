@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // The monkey: one game in a child process, played through the real windows by random player
 // actions, the game's invariants checked after every one. It is the game's seam (every box

@@ -1,0 +1,414 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
+"""The pieces of a real desktop that the desktop tests start for one game, and a small screen
+reader that plays it through AT-SPI.
+
+Everything runs in a private world: an X server (Xvfb) or a Wayland compositor (weston's
+headless backend) of its own, a D-Bus session bus of its own with no services to activate,
+the AT-SPI bus launcher (which starts the accessibility bus and its registry), and the game
+with accessibility switched on. Every process the session starts, and everything those start
+in turn, is ended by its pid at the end; nothing is ever looked up by name.
+
+The reader finds controls only by their accessible role and name, as a screen-reader user
+does, and works them only through the Action, Selection and Value interfaces.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+START_TIMEOUT = 30  # seconds for a server, a bus or the game to come up
+STEP_TIMEOUT = 60  # seconds for one action to take effect
+POLL = 0.002
+
+# A session bus that only carries what the test starts: no service can be activated on it, so
+# nothing but the processes below ever joins it.
+SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir={dir}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+class Failure(Exception):
+    """What the game did that it should not have, in the player's words."""
+
+
+def wait_for(what, condition, timeout=STEP_TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(POLL)
+
+
+def parent_of(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            # The command name in brackets may hold blanks; the parent's pid follows it.
+            return int(stat.read().rsplit(")", 1)[1].split()[1])
+    except (OSError, IndexError, ValueError):
+        return None
+
+
+def running(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def descendants(pid):
+    """Every process below pid, children before their parents' other children."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            children.setdefault(parent_of(int(entry)), []).append(int(entry))
+    found = []
+
+    def walk(p):
+        for child in children.get(p, []):
+            walk(child)
+            found.append(child)
+
+    walk(pid)
+    return found
+
+
+class Session:
+    """The processes of one test, ended by their ids whatever happens."""
+
+    def __init__(self):
+        self.work = tempfile.mkdtemp(prefix="quenvarra-desktop-")
+        self.runtime_dir = os.path.join(self.work, "xdg")
+        os.mkdir(self.runtime_dir, 0o700)
+        self.started = []
+        self.env = {
+            key: value
+            for key, value in os.environ.items()
+            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM")
+        }
+        self.env["XDG_RUNTIME_DIR"] = self.runtime_dir
+        self.game = None
+
+    def start(self, argv, log_name, **kwargs):
+        log = open(os.path.join(self.work, log_name), "wb")
+        process = subprocess.Popen(argv, env=kwargs.pop("env", self.env), stdout=kwargs.pop("stdout", log),
+                                   stderr=log, stdin=subprocess.DEVNULL, **kwargs)
+        self.started.append(process)
+        return process
+
+    def log(self, log_name):
+        try:
+            with open(os.path.join(self.work, log_name), errors="replace") as log:
+                return log.read()
+        except OSError:
+            return ""
+
+    def start_xvfb(self):
+        """A private X server; it picks a free display and tells us which."""
+        read_end, write_end = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+                   "xvfb.log", pass_fds=[write_end])
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + START_TIMEOUT
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_end)
+        if not number.strip():
+            raise Failure("Xvfb did not start: " + self.log("xvfb.log"))
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+
+    def start_weston(self):
+        """A headless Wayland compositor on a socket of its own, in the private runtime folder."""
+        socket = "quenvarra-wayland-0"
+        self.start(["weston", "--backend=headless-backend.so", f"--socket={socket}", "--no-config",
+                    "--idle-time=0", "--width=1280", "--height=900"], "weston.log")
+        wait_for("weston's socket", lambda: os.path.exists(os.path.join(self.runtime_dir, socket)),
+                 START_TIMEOUT)
+        self.env["WAYLAND_DISPLAY"] = socket
+
+    def start_buses(self):
+        """The session bus, then the AT-SPI bus launcher on it, as a desktop session starts them."""
+        bus_dir = os.path.join(self.work, "bus")
+        os.mkdir(bus_dir, 0o700)
+        config = os.path.join(self.work, "session.conf")
+        with open(config, "w") as out:
+            out.write(SESSION_BUS_CONFIG.format(dir=bus_dir))
+        bus = self.start(["dbus-daemon", f"--config-file={config}", "--nofork", "--print-address=1"],
+                         "session-bus.log", stdout=subprocess.PIPE)
+        address = bus.stdout.readline().decode().strip()
+        bus.stdout.close()
+        if not address:
+            raise Failure("the session bus did not start: " + self.log("session-bus.log"))
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.start([AT_SPI_BUS_LAUNCHER, "--launch-immediately"], "at-spi-bus.log")
+        wait_for("the AT-SPI bus on the session bus", lambda: self._a11y_bus_owned(address), START_TIMEOUT)
+
+    def _a11y_bus_owned(self, address):
+        from gi.repository import Gio, GLib
+
+        connection = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
+        try:
+            # Asks who owns the name; unlike a call to the name itself, this activates nothing.
+            owned = connection.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                         "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)), None,
+                                         Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        finally:
+            connection.close_sync(None)
+        return owned
+
+    def start_game(self, binary, platform):
+        env = dict(self.env)
+        env["QT_QPA_PLATFORM"] = platform
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.game = self.start([binary], "game.log", env=env)
+        return self.game
+
+    def connect_reader(self):
+        """Connects this process to the accessibility bus as a screen reader does: through the
+        session bus (and, under X, the display), so the environment must be set first."""
+        for key in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+            if key in self.env:
+                os.environ[key] = self.env[key]
+            else:
+                os.environ.pop(key, None)
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        return Reader(self.game)
+
+    def end(self):
+        """Ends every process started here and everything below it, by pid; returns the pids that
+        would not end."""
+        pids = []
+        for process in reversed(self.started):
+            for pid in descendants(process.pid) + [process.pid]:
+                if pid not in pids:
+                    pids.append(pid)
+        for pid in pids:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 10
+        for process in self.started:
+            try:
+                process.wait(max(0.1, deadline - time.monotonic()))
+            except subprocess.TimeoutExpired:
+                pass
+        while any(running(pid) for pid in pids) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        for pid in pids:
+            if running(pid):
+                os.kill(pid, signal.SIGKILL)
+        for process in self.started:
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                pass
+        time.sleep(0.1)
+        shutil.rmtree(self.work, ignore_errors=True)
+        return [pid for pid in pids if running(pid)]
+
+
+class Reader:
+    """A screen reader's view of the game: controls by role and name, worked through AT-SPI."""
+
+    def __init__(self, game):
+        import pyatspi  # connects on first use, through the environment set above
+
+        self.pyatspi = pyatspi
+        self.game = game
+        self.actions = 0  # actions, selections and values sent
+        self.boxes_read = 0
+        self.app = wait_for("the game on the accessibility bus", self._find_app, START_TIMEOUT)
+        self.a11y_bus = None  # a connection of our own, for actions sent without waiting
+        self.on_box = None  # called with (text, kind, buttons) for each box; returns the button to press
+
+    def _find_app(self):
+        if self.game.poll() is not None:
+            raise Failure(f"the game ended with status {self.game.returncode} before it was on the bus")
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == self.game.pid:
+                return app
+        return None
+
+    # Finding -----------------------------------------------------------------------------
+
+    def role(self, name):
+        return getattr(self.pyatspi, "ROLE_" + name.upper().replace(" ", "_"))
+
+    def all(self, root, role=None, name=None):
+        found = []
+
+        def walk(node):
+            for i in range(node.childCount):
+                child = node.getChildAtIndex(i)
+                if child is None:
+                    continue
+                if (role is None or child.getRole() == self.role(role)) and (name is None or child.name == name):
+                    found.append(child)
+                walk(child)
+
+        walk(root)
+        return found
+
+    def one(self, root, role, name):
+        found = self.all(root, role, name)
+        if len(found) != 1:
+            raise Failure(f"{len(found)} {role}s named '{name}' in '{root.name}', not one")
+        return found[0]
+
+    def main_window(self):
+        return self.one(self.app, "frame", "Quenvarra")
+
+    def windows(self):
+        """The game's windows inside the main window, by name."""
+        area = self.one(self.main_window(), "layered pane", "")
+        children = [area.getChildAtIndex(i) for i in range(area.childCount)]
+        return {w.name: w for w in children if w is not None and w.getRole() == self.role("frame")}
+
+    def window(self, name):
+        found = self.windows().get(name)
+        if found is None:
+            raise Failure(f"no window '{name}' in the main window")
+        return found
+
+    def showing(self, node):
+        return node.getState().contains(self.pyatspi.STATE_SHOWING)
+
+    def state(self, node, state):
+        return node.getState().contains(getattr(self.pyatspi, "STATE_" + state.upper()))
+
+    def shown(self, label):
+        """What a label shows now: its name says what it is, its description what it reads."""
+        return label.description
+
+    def open_box(self):
+        if self.game.poll() is not None:
+            return None  # a program that has ended shows nothing
+        for i in range(self.app.childCount):
+            child = self.app.getChildAtIndex(i)
+            if child is not None and child.getRole() == self.role("alert"):
+                return child
+        return None
+
+    # Working ----------------------------------------------------------------------------
+
+    def action(self, node, action_name):
+        action = node.queryAction()
+        for i in range(action.nActions):
+            if action.getName(i) == action_name:
+                self.actions += 1
+                if not action.doAction(i):
+                    raise Failure(f"'{node.name}' refused its {action_name} action")
+                return
+        raise Failure(f"'{node.name}' has no {action_name} action")
+
+    def action_without_waiting(self, node, action_name):
+        """Sends an action and goes on without its answer. Qt answers a menu entry's action only
+        once the entry's handler has returned, and a handler that opens a box returns when the
+        box is closed; a reader that waited would never get to read the box. (A button's Press
+        answers at once: the click follows a moment later.)"""
+        from gi.repository import Gio, GLib
+
+        action = node.queryAction()
+        index = [action.getName(i) for i in range(action.nActions)].index(action_name)
+        if self.a11y_bus is None:
+            session = Gio.DBusConnection.new_for_address_sync(
+                os.environ["DBUS_SESSION_BUS_ADDRESS"],
+                Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+                None, None)
+            address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                        None, Gio.DBusCallFlags.NO_AUTO_START, 5000, None).unpack()[0]
+            session.close_sync(None)
+            self.a11y_bus = Gio.DBusConnection.new_for_address_sync(
+                address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+                None, None)
+        self.actions += 1
+        self.a11y_bus.call(node.app.bus_name, node.path, "org.a11y.atspi.Action", "DoAction",
+                           GLib.Variant("(i)", (index,)), None, Gio.DBusCallFlags.NONE, -1, None, None, None)
+        self.a11y_bus.flush_sync(None)
+
+    def press(self, button):
+        """Presses a button and waits until its click has run: the button is down from the
+        press until its click, and the state is read back only between handlers or inside a box
+        the click opened, which the boxes' handler then answers."""
+        if not self.state(button, "enabled"):
+            raise Failure(f"'{button.name}' cannot be pressed: it is disabled")
+        self.action(button, "Press")
+        wait_for(f"'{button.name}' to go down", lambda: self.state(button, "pressed") or self.open_box())
+        self.settle(lambda: not self.state(button, "pressed"))
+
+    def settle(self, done):
+        """Answers every box that opens until done() holds with no box open."""
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while True:
+            box = self.open_box()
+            if box is not None:
+                self.answer(box)
+                deadline = time.monotonic() + STEP_TIMEOUT
+            elif done() and self.open_box() is None:
+                return
+            elif time.monotonic() > deadline:
+                raise Failure("timed out waiting for the game to settle")
+            else:
+                time.sleep(POLL)
+
+    def box_text(self, box):
+        """The text of a box as a reader speaks it: the box's labels that have something to say."""
+        return "\n".join(label.name for label in self.all(box, "label") if label.name)
+
+    def answer(self, box):
+        buttons = [b.name for b in self.all(box, "push button")]
+        text = self.box_text(box)
+        self.boxes_read += 1
+        if self.on_box is None:
+            raise Failure(f"an unexpected box: {text!r}")
+        choice = self.on_box(text, box.description, buttons, box.name)
+        self.action(self.one(box, "push button", choice), "Press")
+        # The box goes when its button's click has run; the victory's box ends the program.
+        wait_for(f"the box '{text[:40]}' to close",
+                 lambda: self.game.poll() is not None or self.state(box, "defunct") or not self.showing(box))
+
+    def select(self, list_node, entry):
+        """Selects a list's entry through the entry's own Toggle action, as a reader's list does."""
+        item = self.one(list_node, "list item", entry)
+        if not self.state(item, "selected"):
+            self.action(item, "Toggle")
+            wait_for(f"'{entry}' to be selected in '{list_node.name}'", lambda: self.state(item, "selected"))
+
+    def set_value(self, node, value):
+        self.actions += 1
+        node.queryValue().currentValue = float(value)
+        wait_for(f"'{node.name}' to read {value}", lambda: node.queryValue().currentValue == value)
+
+
+def fail(message):
+    print("FAIL  " + message, flush=True)
+    sys.exit(1)
