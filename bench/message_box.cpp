@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 // A warm message box, from the click to its first paint: the game's report box (the Help
 // menu's "E-Mail", through the seam to the real box) against a bare QMessageBox opened by a
 // button of a plain window, alternately in one process, each box closed again from the event

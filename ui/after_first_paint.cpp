@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #include "ui/after_first_paint.h"
 
 #include <QEvent>

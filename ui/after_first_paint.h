@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
 #pragma once
 // Work that can wait until the player sees something: runs once, after every one of the given
 // windows has had its first paint, once that paint pass is over (queued behind it, so the
