@@ -9,7 +9,7 @@
 #include "rules/game_ui.h"
 #include "rules/inventions.h"
 #include "rules/missions.h"
-#include "rules/storyline.h"
+#include "rules/story_flags.h"
 
 struct Game {
     explicit Game(GameUi& player) : ui(player) {}

@@ -4,30 +4,11 @@
 #pragma once
 // The story line: twelve events on their turns and conditions, and the rebel dialogue.
 
+#include "rules/story_flags.h"
+
 #include <cstdint>
 
 struct Game;
-
-// The cloaked-planet thread: nothing seen yet, then the improved sensors are invented, then
-// the planet has been reported and the decloaker can be built.
-inline constexpr std::int16_t decloakNothingSeen = 0;
-inline constexpr std::int16_t decloakSensorsInvented = 1;
-inline constexpr std::int16_t decloakPlanetReported = 2;
-
-// Each flag is set once by its event and never reset.
-struct StoryFlags {
-    bool decloakerUsed = false;
-    bool plagueCured = false;
-    bool anomaliesStruck = false;
-    bool forceFieldProposed = false;
-    bool forceFieldInvented = false;
-    bool akiusThreatDecoded = false;
-    bool themisOneDestroyed = false;
-    bool systemCloakOffered = false;
-    bool warshipFound = false;
-
-    bool operator==(const StoryFlags&) const = default;
-};
 
 // The twelve events in their order, once per turn, before the inventions.
 void checkStoryline(Game& game);
