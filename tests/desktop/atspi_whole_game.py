@@ -25,7 +25,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import Failure, Session, fail, wait_for  # noqa: E402
+from desktop_session import Failure, Session, fail, play_to_the_end, wait_for  # noqa: E402
 
 # The kinds of box, as QMessageBox's icon numbers (the in-process child prints them) and as a
 # reader hears them (the box's description).
@@ -338,18 +338,9 @@ def main():
         game = session.start_game(binary, "xcb")
         reader = session.connect_reader()
         player = Player(reader, boxes, inventions)
-        try:
-            player.play(route, last_turn)
-        except Exception:
-            # Once the game has ended, the reader's calls into it fail; what counts is how it
-            # ended, and after which box.
-            time.sleep(0.5)
-            if game.poll() is None:
-                raise
-        try:
-            status = game.wait(30)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"the game is still running after the route's last turn ({player.turn()})")
+        status = play_to_the_end(
+            game, lambda: player.play(route, last_turn),
+            lambda: f"the game is still running after the route's last turn ({player.turn()})")
         if player.seen != len(boxes):
             raise Failure(f"the game ended (status {status}) after {player.seen} of {len(boxes)} boxes")
         if status != 0:

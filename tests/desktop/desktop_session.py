@@ -59,6 +59,22 @@ def wait_for(what, condition, timeout=STEP_TIMEOUT):
         time.sleep(POLL)
 
 
+def play_to_the_end(game, play, still_running):
+    """Plays the game and returns its exit status once it has ended. Calls into a game that
+    has just ended fail, so a failure counts only while the game still runs: how it ended is
+    what counts. still_running() says what is wrong if it is still running 30 s on."""
+    try:
+        play()
+    except Exception:
+        time.sleep(0.5)
+        if game.poll() is None:
+            raise
+    try:
+        return game.wait(30)
+    except subprocess.TimeoutExpired:
+        raise Failure(still_running())
+
+
 def parent_of(pid):
     try:
         with open(f"/proc/{pid}/stat") as stat:

@@ -14,12 +14,11 @@ Quit?"; the game must end with status 0, and nothing the script started may be l
 """
 
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import Failure, Session, fail, wait_for  # noqa: E402
+from desktop_session import Failure, Session, fail, play_to_the_end, wait_for  # noqa: E402
 
 OPENING = ["Your ship, the EAGLE, was investigating a type 4 quantum singularity.",
            "Captian...  I suggest that we start building up our colonies and explore planets."]
@@ -87,17 +86,8 @@ def main():
         session.start_buses()
         game = session.start_game(sys.argv[1], "wayland")
         reader = session.connect_reader()
-        try:
-            play(reader, game, boxes)
-        except Exception:
-            # Calls into a game that has just ended fail; how it ended is what counts.
-            time.sleep(0.5)
-            if game.poll() is None:
-                raise
-        try:
-            status = game.wait(30)
-        except subprocess.TimeoutExpired:
-            raise Failure("the game is still running after Yes to 'Really Quit?'")
+        status = play_to_the_end(game, lambda: play(reader, game, boxes),
+                                 lambda: "the game is still running after Yes to 'Really Quit?'")
         if status != 0:
             raise Failure(f"the game ended with status {status}")
     except Failure as failure:
