@@ -331,7 +331,6 @@ def main():
     route, last_turn = read_route(route_header)
     boxes, inventions = expected_boxes(test_program_end)
     session = Session()
-    status = None
     try:
         session.start_xvfb()
         session.start_buses()

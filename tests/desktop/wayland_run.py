@@ -79,7 +79,6 @@ def main():
         fail(__doc__)
     started = time.monotonic()
     session = Session()
-    status = None
     boxes = []
     try:
         session.start_weston()
