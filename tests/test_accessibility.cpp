@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <map>
@@ -98,6 +100,17 @@ struct CargoBarOpen : RunningGame {
     int shownAmount() const { return amount->text().section(QLatin1Char('/'), 0, 0).toInt(); }
 };
 
+// The news a reader was last told: the main window's notification, and its words; empty if
+// there has been none.
+QString lastNews(MainWindow& w) {
+    for (QWidget* child : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface* item = accessible(child);
+        if (item->role() == QAccessible::Notification && !item->state().invisible)
+            return item->text(QAccessible::Name);
+    }
+    return {};
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -117,7 +130,8 @@ private slots:
         EveryWindowOpen g;
         QStringList unnamed;
         for (const Found& f : g.everything()) {
-            if (announcedRoles.count(f.item->role()) == 0) continue;
+            // A caption that the next label's name says is passed over.
+            if (announcedRoles.count(f.item->role()) == 0 || f.item->state().invisible) continue;
             // A name of signs alone (">>") is read as "greater than greater than".
             const QString name = f.item->text(QAccessible::Name);
             if (!std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); }))
@@ -166,26 +180,100 @@ private slots:
         QCOMPARE(picture->text(QAccessible::Name), name);
     }
 
-    // The name says what the label is; the description says what it shows now.
-    void changingLabelsKeepTheirNames() {
+    // A label of a figure is read by what it shows and the figure together, wherever a reader
+    // reads it; the caption of the turn is passed over, its words being in the turn's name.
+    void figuresAreReadByName() {
         RunningGame g;
         MainWindow& w = *g.window;
-        QAccessibleInterface* ore = accessible(w.Form3->Label7);
-        QAccessibleInterface* labs = accessible(w.Form3->countLabel(BuildingKind::Lab));
-        QAccessibleInterface* turn = accessible(w.Form2->Label2);
-        QCOMPARE(ore->text(QAccessible::Name), QString("Ore stock"));
-        QCOMPARE(ore->text(QAccessible::Description), QString("250 Ore"));
-        QCOMPARE(labs->text(QAccessible::Description), QString("0 Labs Online"));
-        QCOMPARE(turn->text(QAccessible::Description), QString("0"));
+        const auto name = [](QWidget* label) { return accessible(label)->text(QAccessible::Name); };
+        QCOMPARE(name(w.Form3->Label7), QString("Ore stock: 250 Ore"));
+        QCOMPARE(name(w.Form3->countLabel(BuildingKind::Lab)), QString("Lab count: 0 Labs Online"));
+        QCOMPARE(name(w.Form3->Label12), QString("Ore surplus: 10 Surplus Ore"));
+        QCOMPARE(name(w.Form2->Label2), QString("Turn: 0"));
+        QCOMPARE(name(w.Form2->Label3), QString("Speed: Medium"));
+        QVERIFY(accessible(w.Form2->Label1)->state().invisible);
+        QVERIFY(!accessible(w.Form2->Label2)->state().invisible);
 
         w.Form3->control<QPushButton>("Command6")->click(); // Build New, labs
         w.Form2->Command6->click();                         // >
-        QCOMPARE(ore->text(QAccessible::Name), QString("Ore stock"));
-        QCOMPARE(ore->text(QAccessible::Description), QString("215 Ore"));
-        QCOMPARE(labs->text(QAccessible::Name), QString("Lab count"));
-        QCOMPARE(labs->text(QAccessible::Description), QString("1 Labs Online"));
-        QCOMPARE(turn->text(QAccessible::Name), QString("Turn number"));
-        QCOMPARE(turn->text(QAccessible::Description), QString(" 1"));
+        w.Form2->Command1->click();                         // Fast
+        QCOMPARE(name(w.Form3->Label7), QString("Ore stock: 215 Ore"));
+        QCOMPARE(name(w.Form3->countLabel(BuildingKind::Lab)), QString("Lab count: 1 Labs Online"));
+        QCOMPARE(name(w.Form2->Label2), QString("Turn: 1"));
+        QCOMPARE(name(w.Form2->Label3), QString("Speed: Fast"));
+        w.showWindow(GameWindowId::Vehicles);
+        w.Form6->VScroll2->setValue(63);
+        QCOMPARE(name(w.Form6->Label8), QString("Ore loaded: 37/100"));
+        QCOMPARE(name(w.Form6->Label13), QString("Total loaded: 37/400"));
+    }
+
+    // What the player's own action changed is spoken once, right after it, as news: a
+    // notification of the main window that appears anew with the words.
+    void theResultOfAnActionIsNews_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("news");
+        QTest::newRow("build") << "build mine"
+                               << "2 Mines Online. 215 Ore. 215 Power. 215 Life Support. 215 Humans";
+        QTest::newRow("dismantle") << "dismantle house"
+                                   << "0 Houses Online. 285 Ore. 285 Power. 285 Life Support. 285 Humans";
+        QTest::newRow("speed") << "fast"
+                               << "Speed: Fast";
+        QTest::newRow("same speed again") << "medium"
+                                          << "Speed: Medium";
+        QTest::newRow("next turn") << "next"
+                                   << "Turn: 1";
+        QTest::newRow("next five turns") << "next five"
+                                         << "Turn: 5";
+        QTest::newRow("refused launch") << "launch"
+                                        << ""; // no news: the box says it
+    }
+    void theResultOfAnActionIsNews() {
+        QFETCH(QString, action);
+        QFETCH(QString, news);
+        RunningGame g;
+        MainWindow& w = *g.window;
+        w.Form2->Command7->click(); // Pause: nothing moves but the action
+        const std::map<QString, QPushButton*> buttons{
+            {"build mine", w.Form3->control<QPushButton>("Command11")},
+            {"dismantle house", w.Form3->control<QPushButton>("Command13")},
+            {"fast", w.Form2->Command1},
+            {"medium", w.Form2->Command3},
+            {"next", w.Form2->Command6},
+            {"next five", w.Form2->Command8},
+            {"launch", w.Form6->L},
+        };
+        const QString before = lastNews(w);
+        buttons.at(action)->click();
+        QCOMPARE(lastNews(w), news.isEmpty() ? before : news);
+    }
+
+    // At Medium and slower a colony update of the colony shown is news; the turn alone is not,
+    // and faster than Medium the clock says nothing at all.
+    void theClockTellsOnlyWhatTheColonyMade_data() {
+        QTest::addColumn<int>("speedButton");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("Medium") << 3 << true;
+        QTest::newRow("Slow") << 5 << true;
+        QTest::newRow("Med. Fast") << 2 << false;
+        QTest::newRow("Fast") << 1 << false;
+    }
+    void theClockTellsOnlyWhatTheColonyMade() {
+        QFETCH(int, speedButton);
+        QFETCH(bool, told);
+        RunningGame g;
+        MainWindow& w = *g.window;
+        w.Form2->findChild<QPushButton*>(QStringLiteral("Command%1").arg(speedButton))->click();
+        const QString speedNews = lastNews(w);
+        const auto tick = [&] {
+            QTimerEvent timeout(w.Form2->Timer1->timerId());
+            QCoreApplication::sendEvent(w.Form2->Timer1, &timeout);
+        };
+        for (int turn = 1; turn <= 9; ++turn)
+            tick();
+        QCOMPARE(lastNews(w), speedNews); // the turns alone were no news
+        tick();
+        QCOMPARE(g.state().turnNumber, 10);
+        QCOMPARE(lastNews(w), told ? QString("Turn: 10. 260 Ore. 260 Power. 260 Life Support") : speedNews);
     }
 
     // The bars hold 100 minus the amount, as the game says; a reader hears and sets the amount

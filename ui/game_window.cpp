@@ -107,6 +107,25 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+bool GameWindow::focusNextPrevChild(bool next) {
+    // The focus chain runs through the whole main window; this window's stops are the part of
+    // it inside the window, in the order of its layout table.
+    QList<QWidget*> stops;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this))
+            stops.append(w);
+    if (stops.isEmpty()) return QWidget::focusNextPrevChild(next);
+    const qsizetype at = stops.indexOf(focusWidget());
+    const qsizetype count = stops.size();
+    qsizetype to = 0;
+    if (at < 0)
+        to = next ? 0 : count - 1;
+    else
+        to = (at + (next ? 1 : count - 1)) % count;
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void GameWindow::closeEvent(QCloseEvent* event) {
     if (design_.close == CloseMeans::Destroy) {
         event->accept();

@@ -65,6 +65,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab go round the window's own controls and never onto the frame around it.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool onBackground(QMouseEvent* event) const;

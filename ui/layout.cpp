@@ -7,8 +7,11 @@
 #include "ui/game_frame.h"
 #include "ui/pictures.h"
 #include "ui/shape_widget.h"
+#include "ui/spoken_result.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -66,6 +69,31 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent) {
 }
 
 constexpr const char* autoSizeProperty = "quenAutoSize";
+// What a label that shows a figure shows ("Ore stock"), and a caption a reader passes over.
+constexpr const char* figureProperty = "quenFigure";
+constexpr const char* passedOverProperty = "quenPassedOver";
+
+QString figureName(const QLabel* label) {
+    return label->property(figureProperty).toString() + QStringLiteral(": ") + label->text().trimmed();
+}
+
+// A caption whose words the next label's name says: in the tree, but not shown to a reader, so
+// that a review of the window reads "Turn: 10", not "Turn: Turn: 10".
+class PassedOverCaption : public QAccessibleWidget {
+public:
+    explicit PassedOverCaption(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
+QAccessibleInterface* passedOverInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String("QLabel") || !object->property(passedOverProperty).toBool())
+        return nullptr;
+    return new PassedOverCaption(static_cast<QWidget*>(object));
+}
 
 QString objectNameOf(const char* key) {
     QString name = QString::fromLatin1(key);
@@ -75,11 +103,22 @@ QString objectNameOf(const char* key) {
 
 void applyName(QWidget* widget, const AccessibleName& row) {
     const QString name = QString::fromUtf8(row.name);
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label != nullptr && qobject_cast<PictureBox*>(label) == nullptr && row.description == nullptr) {
+        if (name.isEmpty()) {
+            label->setProperty(passedOverProperty, true);
+            // An interface made for the label before it was marked is made anew.
+            QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+            if (dynamic_cast<PassedOverCaption*>(made) == nullptr)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+            return;
+        }
+        label->setProperty(figureProperty, name);
+        label->setAccessibleName(figureName(label));
+        return;
+    }
     widget->setAccessibleName(name);
-    if (row.description != nullptr)
-        widget->setAccessibleDescription(QString::fromUtf8(row.description));
-    else if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setAccessibleDescription(label->text());
+    if (row.description != nullptr) widget->setAccessibleDescription(QString::fromUtf8(row.description));
     // A scroll area's own bars are read with the name of what they scroll.
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
         area->verticalScrollBar()->setAccessibleName(name);
@@ -91,6 +130,8 @@ void applyName(QWidget* widget, const AccessibleName& row) {
 
 Controls buildControls(QWidget* window, std::span<const ControlRow> rows,
                        std::span<const AccessibleName> names) {
+    // Installing a factory again is harmless: Qt keeps each one once.
+    QAccessible::installFactory(passedOverInterface);
     Controls controls;
     for (const ControlRow& row : rows) {
         QWidget* parent = window;
@@ -122,7 +163,8 @@ Controls buildControls(QWidget* window, std::span<const ControlRow> rows,
 void setCaption(QWidget* widget, const QString& text) {
     auto* label = qobject_cast<QLabel*>(widget);
     if (label == nullptr) return;
+    SpokenResult::noteCaption(label);
     label->setText(text);
-    if (!label->accessibleName().isEmpty()) label->setAccessibleDescription(text);
+    if (label->property(figureProperty).isValid()) label->setAccessibleName(figureName(label));
     if (label->property(autoSizeProperty).toBool()) label->resize(label->sizeHint().width(), label->height());
 }

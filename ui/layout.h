@@ -46,13 +46,15 @@ struct ControlRow {
 };
 
 // What a screen reader says for a control whose caption alone would not tell a listener what
-// it is ("Build New" six times in one window, ">", a list with no caption), or whose text
-// changes: a stock label keeps the name "Ore stock" and gives its text ("250 Ore") as its
-// description. Controls without a row are read by their captions.
+// it is ("Build New" six times in one window, ">", a list with no caption). A label with a row
+// shows a figure: it is read by what it shows and the figure together ("Ore stock: 250 Ore"),
+// and a reader is told each time the figure changes. A label whose row names nothing is a
+// caption that the next label's name already says ("Turn:"), and a reader passes over it.
+// Controls without a row are read by their captions.
 struct AccessibleName {
     const char* control; // the game's name of the control, as in the layout table
     const char* name;
-    const char* description = nullptr; // a fixed hint; a label's description is its text
+    const char* description = nullptr; // a fixed hint
 };
 
 class Controls {
@@ -76,7 +78,7 @@ Controls buildControls(QWidget* window, std::span<const ControlRow> rows,
                        std::span<const AccessibleName> names = {});
 
 // Writes a label's caption; a label laid out with look::AutoSize grows or shrinks to it, and
-// a label with a name of its own gives the caption to a screen reader as its description.
+// a label that shows a figure is read with the new one. A SpokenResult notes the change.
 void setCaption(QWidget* label, const QString& text);
 inline void setCaption(QWidget* label, std::string_view text) {
     setCaption(label, qtText(text));

@@ -6,6 +6,7 @@
 #include "rules/choose_colony.h"
 #include "ui/layout.h"
 #include "ui/list_selection.h"
+#include "ui/spoken_result.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -47,6 +48,8 @@ void ChooserWindow::colonyFounded(std::string_view shownName) {
 }
 
 void ChooserWindow::choose() {
+    // A reader hears the colony now shown and the figures that differ from the last one's.
+    const SpokenResult result(this);
     chooseColony(game_, selectedText(List1));
     dismiss();
 }

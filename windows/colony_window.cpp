@@ -10,6 +10,7 @@
 #include "rules/dismantle.h"
 #include "rules/start_up.h"
 #include "ui/pictures.h"
+#include "ui/spoken_result.h"
 #include "windows/colony_controls.h"
 #include "windows/detail_sheets.h"
 
@@ -80,10 +81,9 @@ constexpr ControlRow tailControls[] = {
      stockLook},
 };
 
-// What a screen reader says: each frame's buttons and picture name their kind, and the labels
-// whose numbers change keep one name and give their text as the description.
+// What a screen reader says: each frame's buttons and picture name their kind, and each label
+// of a figure says what it shows. The heading is read as it stands.
 constexpr AccessibleName colonyNames[] = {
-    {"Label16", "Colony shown"},
     {"Image1", "Factory picture"},
     {"Label1", "Factory count"},
     {"Command7", "Build a new factory"},
@@ -171,10 +171,15 @@ ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonyDesi
         const BuildingControls& kind = buildingControlsOf(at.kind);
         setCaption(countLabel(at.kind), buildingCountText(at.initialCount, at.kind, true));
         control<PictureBox>(kind.picture)->setPicture(buildingPicture(at.kind));
-        connect(control<QPushButton>(kind.buildNewButton), &QPushButton::clicked, this,
-                [this, k = at.kind] { buildNew(game_, k); });
-        connect(control<QPushButton>(kind.dismantleButton), &QPushButton::clicked, this,
-                [this, k = at.kind] { dismantle(game_, k); });
+        // A reader hears the new count and the stocks that paid for it or got it back.
+        connect(control<QPushButton>(kind.buildNewButton), &QPushButton::clicked, this, [this, k = at.kind] {
+            const SpokenResult result(this);
+            buildNew(game_, k);
+        });
+        connect(control<QPushButton>(kind.dismantleButton), &QPushButton::clicked, this, [this, k = at.kind] {
+            const SpokenResult result(this);
+            dismantle(game_, k);
+        });
         connect(control<QPushButton>(kind.detailsButton), &QPushButton::clicked, this,
                 [this, k = at.kind] { showDetails(k); });
     }

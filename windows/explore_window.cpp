@@ -6,6 +6,7 @@
 #include "rules/missions.h"
 #include "ui/layout.h"
 #include "ui/list_selection.h"
+#include "ui/spoken_result.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -105,10 +106,19 @@ ExploreWindow::ExploreWindow(Game& game, WindowHost& host) : GameWindow(exploreD
     for (const auto& [planet, option] : planetOptions_)
         connect(option, &QRadioButton::clicked, this, [this] { setDefaultButton(Command1); });
 
-    connect(Command6, &QPushButton::clicked, this,
-            [this] { launchProbe(game_, selectedText(List1), selectedText(List4)); });
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { launchExploration(game_, selectedText(List2), selectedPlanet(), selectedText(List3)); });
+    // A launch shows nothing new on the screen; a reader is told that the shuttle is away.
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        SpokenResult result(this);
+        if (launchProbe(game_, selectedText(List1), selectedText(List4)))
+            result.add(QStringLiteral("Probe launched to %1 from %2")
+                           .arg(qtText(selectedText(List1)), qtText(selectedText(List4))));
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        SpokenResult result(this);
+        if (launchExploration(game_, selectedText(List2), selectedPlanet(), selectedText(List3)))
+            result.add(QStringLiteral("Explorers launched to %1 from %2")
+                           .arg(qtText(selectedText(List2)), qtText(selectedText(List3))));
+    });
     connect(Command2, &QPushButton::clicked, this, &GameWindow::dismiss);
     setWatchClick(WatchClick::OnPress);
 }

@@ -47,6 +47,7 @@ MainWindow::MainWindow(GameUi* scriptedBoxes)
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Quenvarra"));
     area_->setObjectName(QStringLiteral("MDIClient"));
+    area_->setAccessibleName(QStringLiteral("Quenvarra game windows"));
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     area_->setMinimumSize(twipsSize(areaWidth, areaHeight));
     // A window dragged past the edge of the area can be scrolled back into sight.

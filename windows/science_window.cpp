@@ -24,8 +24,8 @@ constexpr ControlRow scienceControls[] = {
     {Control::Button, "Command19", "OK", 1920, 2304, 2000, 375},
 };
 
+// The science points label says what it shows by itself.
 constexpr AccessibleName scienceNames[] = {
-    {"Label2", "Science points"},
     {"List1", "Inventions"},
 };
 

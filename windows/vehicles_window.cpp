@@ -6,6 +6,7 @@
 #include "rules/cargo.h"
 #include "ui/layout.h"
 #include "ui/list_selection.h"
+#include "ui/spoken_result.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -127,5 +128,9 @@ void VehiclesWindow::showAmounts() {
 }
 
 void VehiclesWindow::launch() {
-    launchCargo(game_, selectedText(List1), selectedText(List2), cargo());
+    // A launch shows nothing new on the screen; a reader is told that the shuttle is away.
+    SpokenResult result(this);
+    if (launchCargo(game_, selectedText(List1), selectedText(List2), cargo()))
+        result.add(QStringLiteral("Shuttle launched from %1 to %2")
+                       .arg(qtText(selectedText(List1)), qtText(selectedText(List2))));
 }

@@ -5,6 +5,7 @@
 
 #include "rules/turn_clock.h"
 #include "ui/layout.h"
+#include "ui/spoken_result.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,14 +35,18 @@ constexpr ControlRow watchControls[] = {
     {Control::Label, "Label2", "0", 1248, 3936, 180, 348, nullptr, labelPoints, look::AutoSize},
 };
 
-// The speed buttons are read as speeds, the two step buttons by what they do, and the two
-// labels that change by what they show.
+// The speed buttons are read as speeds and the two step buttons by what they do. The speed
+// label says what it shows by itself; the turn is read "Turn: 10", its caption passed over.
 constexpr AccessibleName watchNames[] = {
-    {"Command5", "Slow speed"},      {"Command4", "Medium slow speed"},
-    {"Command3", "Medium speed"},    {"Command2", "Medium fast speed"},
-    {"Command1", "Fast speed"},      {"Command6", "Next turn"},
-    {"Command8", "Next five turns"}, {"Label3", "Speed"},
-    {"Label2", "Turn number"},
+    {"Command5", "Slow speed"},
+    {"Command4", "Medium slow speed"},
+    {"Command3", "Medium speed"},
+    {"Command2", "Medium fast speed"},
+    {"Command1", "Fast speed"},
+    {"Command6", "Next turn"},
+    {"Command8", "Next five turns"},
+    {"Label1", ""},
+    {"Label2", "Turn"},
 };
 
 } // namespace
@@ -63,7 +68,7 @@ WatchWindow::WatchWindow(Game& game, WindowHost& host) : GameWindow(watchDesign,
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(game_.state.speedInterval);
-    connect(Timer1, &QTimer::timeout, this, [this] { advanceTurn(game_); });
+    connect(Timer1, &QTimer::timeout, this, &WatchWindow::tick);
 
     const std::pair<QPushButton*, const Speed*> speedButtons[] = {
         {Command1, &fastSpeed},    {Command2, &medFastSpeed}, {Command3, &mediumSpeed},
@@ -71,14 +76,38 @@ WatchWindow::WatchWindow(Game& game, WindowHost& host) : GameWindow(watchDesign,
     };
     for (const auto& [button, speed] : speedButtons) {
         connect(button, &QPushButton::clicked, this, [this, speed = speed] {
+            SpokenResult result(this);
+            result.alwaysSay(Label3);
             setSpeed(game_, *speed);
             setCaption(Label3, speed->caption);
         });
     }
-    connect(Command6, &QPushButton::clicked, this, [this] { advanceTurn(game_); });
-    connect(Command8, &QPushButton::clicked, this, [this] { advanceFiveTurns(game_); });
+    // A reader hears the turn each step ends on, and what the colony shown made of it.
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        SpokenResult result(this);
+        result.alwaysSay(Label2);
+        advanceTurn(game_);
+    });
+    connect(Command8, &QPushButton::clicked, this, [this] {
+        SpokenResult result(this);
+        result.alwaysSay(Label2);
+        advanceFiveTurns(game_);
+    });
 
     stretchFrame();
+}
+
+void WatchWindow::tick() {
+    // At Medium and slower a colony updates at most once in 50 s, and a reader hears what the
+    // colony shown made of it, the turn alone being no news. Faster, the news would talk over
+    // the player every few seconds: every figure is there to read at any moment instead.
+    if (game_.state.speedInterval < mediumSpeed.interval) {
+        advanceTurn(game_);
+        return;
+    }
+    SpokenResult result(this);
+    result.quietIfOnly(Label2);
+    advanceTurn(game_);
 }
 
 void WatchWindow::turnShown(std::int32_t turnNumber) {

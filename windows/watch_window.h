@@ -36,5 +36,7 @@ public:
     QTimer* Timer1;
 
 private:
+    // One tick of the turn clock.
+    void tick();
     Game& game_;
 };

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
+#include "ui/spoken_result.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+// The result noting for a main window, kept on the window itself: a game has one.
+constexpr const char* notingProperty = "quenSpokenResult";
+
+SpokenResult* notingFor(const QWidget* widget) {
+    if (widget == nullptr) return nullptr;
+    return static_cast<SpokenResult*>(widget->window()->property(notingProperty).value<void*>());
+}
+
+bool saysWhatItCounts(const QString& caption) {
+    return std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Where a reader hears news that no key of its own asked for: a notification, which a reader
+// speaks whenever one appears, wherever the keyboard is. (A description that changes on the
+// focused control would be the quieter way, but Qt 6.4 sends such changes without the new text,
+// and the reader cannot speak them.) It has no size: the screen shows nothing of it.
+class ReaderNews : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReaderNews(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("ReaderNews"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+    }
+    void tell(const QString& words) {
+        // Each piece of news is a notification appearing anew.
+        hide();
+        setAccessibleName(words);
+        show();
+    }
+};
+
+class ReaderNewsAccessible : public QAccessibleWidget {
+public:
+    explicit ReaderNewsAccessible(QWidget* news) : QAccessibleWidget(news, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* readerNewsInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String(ReaderNews::staticMetaObject.className())) return nullptr;
+    return new ReaderNewsAccessible(static_cast<QWidget*>(object));
+}
+
+} // namespace
+
+SpokenResult::SpokenResult(QWidget* window) : window_(window ? window->window() : nullptr) {
+    if (window_ == nullptr || notingFor(window_) != nullptr) return;
+    noting_ = true;
+    window_->setProperty(notingProperty, QVariant::fromValue<void*>(this));
+}
+
+SpokenResult::~SpokenResult() {
+    if (!noting_ || window_ == nullptr) return;
+    window_->setProperty(notingProperty, QVariant());
+    const QStringList said = news();
+    if (!said.isEmpty()) tellReader(window_, said.join(QStringLiteral(". ")));
+}
+
+SpokenResult::Noted* SpokenResult::find(const QLabel* label) {
+    for (Noted& n : noted_)
+        if (n.label == label) return &n;
+    return nullptr;
+}
+
+void SpokenResult::alwaysSay(QLabel* label) {
+    if (Noted* n = find(label))
+        n->always = true;
+    else
+        noted_.append({label, spokenForm(label), true});
+}
+
+void SpokenResult::add(const QString& words) {
+    words_ << words;
+}
+
+void SpokenResult::noteCaption(QLabel* label) {
+    SpokenResult* result = notingFor(label);
+    if (result == nullptr || result->find(label) != nullptr) return;
+    result->noted_.append({label, spokenForm(label), false});
+}
+
+QString SpokenResult::spokenForm(const QLabel* label) {
+    const QString caption = label->text().trimmed();
+    if (saysWhatItCounts(caption) || label->accessibleName().isEmpty()) return caption;
+    return label->accessibleName();
+}
+
+QStringList SpokenResult::news() const {
+    QStringList said;
+    bool beyondQuiet = !words_.isEmpty();
+    for (const Noted& n : noted_) {
+        if (n.label.isNull()) continue;
+        const QString now = spokenForm(n.label);
+        if (!n.always && now == n.before) continue;
+        said << now;
+        if (n.label != quietIfOnly_) beyondQuiet = true;
+    }
+    if (quietIfOnly_ != nullptr && !beyondQuiet) return {};
+    return said + words_;
+}
+
+void tellReader(QWidget* window, const QString& words) {
+    QWidget* top = window->window();
+    auto* news = top->findChild<ReaderNews*>(QStringLiteral("ReaderNews"), Qt::FindDirectChildrenOnly);
+    if (news == nullptr) {
+        // Before the news is made: its interface is made as it is.
+        QAccessible::installFactory(readerNewsInterface);
+        news = new ReaderNews(top);
+    }
+    news->tell(words);
+}
+
+#include "spoken_result.moc"

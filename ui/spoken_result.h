@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
+#pragma once
+// What a screen reader says after the player's own action: the figures that action changed,
+// in one utterance, right after it.
+//
+// A handler of a player's action holds a SpokenResult while it runs; every label whose caption
+// changes meanwhile (setCaption) is noted, and when the handler is done the labels that show
+// something new are told to the reader at once, as a notification of the main window.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QWidget;
+
+class SpokenResult {
+public:
+    // Notes the captions that change in the window (a control of the game's main window)
+    // until the result goes out of scope. A result already noting for that window notes these
+    // too, and this one says nothing of its own.
+    explicit SpokenResult(QWidget* window);
+    ~SpokenResult();
+    SpokenResult(const SpokenResult&) = delete;
+    SpokenResult& operator=(const SpokenResult&) = delete;
+
+    // A label that is spoken even if it still shows what it showed (the speed, chosen again).
+    void alwaysSay(QLabel* label);
+    // Says nothing if this label is all that changed: a turn the clock played is no news.
+    void quietIfOnly(const QLabel* label) { quietIfOnly_ = label; }
+    // Words of the window's own, said after the figures ("Shuttle launched ...").
+    void add(const QString& words);
+
+    // Called by setCaption before a label's caption changes.
+    static void noteCaption(QLabel* label);
+    // How a label is spoken in a result: a caption that says what it counts as it stands ("215
+    // Ore"), a bare figure with its name ("Turn: 10").
+    static QString spokenForm(const QLabel* label);
+
+private:
+    struct Noted {
+        QPointer<QLabel> label;
+        QString before;
+        bool always;
+    };
+    Noted* find(const QLabel* label);
+    QStringList news() const;
+
+    QPointer<QWidget> window_;
+    bool noting_ = false;
+    const QLabel* quietIfOnly_ = nullptr;
+    QList<Noted> noted_;
+    QStringList words_;
+};
+
+// Tells a screen reader the words at once, as news of the window's main window.
+void tellReader(QWidget* window, const QString& words);
