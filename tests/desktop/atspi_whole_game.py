@@ -164,7 +164,7 @@ class Player:
         words, count_name, plural = BUILDING[kind]
         colonies = self.window("Colonies - Themis 1")
         button = self.r.one(colonies, "push button", f"Build a new {words}")
-        count = self.r.one(colonies, "label", count_name)
+        count = self.r.labelled(colonies, count_name)
         for _ in range(times):
             before = int(self.r.shown(count).split()[0])
             self.r.press(button)
@@ -179,9 +179,9 @@ class Player:
         wait_for("the chooser to show", lambda: self.r.showing(chooser))
         self.r.select(self.r.one(chooser, "list", "Colonies"), colony)
         self.close_window(chooser)
-        heading = self.r.one(colonies, "label", "Colony shown")
-        if self.r.shown(heading) != f"Colony - {colony}":
-            raise Failure(f"choosing '{colony}' shows '{self.r.shown(heading)}'")
+        headings = [label.name for label in self.r.all(colonies, "label") if label.name.startswith("Colony - ")]
+        if headings != [f"Colony - {colony}"]:
+            raise Failure(f"choosing '{colony}' shows {headings}")
 
     def ship(self, origin, destination, cargo, times=1):
         vehicles = self.open_window("Vehicles", "Vehicles")
@@ -190,12 +190,12 @@ class Player:
         for (bar_name, label_name), amount in zip(CARGO, cargo):
             bar = self.r.one(vehicles, "scroll bar", bar_name)
             self.r.set_value(bar, amount)
-            loaded = self.r.one(vehicles, "label", label_name)
+            loaded = self.r.labelled(vehicles, label_name)
             # The bar says what it loads, and so does the label beside it.
             if bar.queryValue().currentValue != amount or self.r.shown(loaded) != f"{amount}/100":
                 raise Failure(f"the {bar_name} bar reads {bar.queryValue().currentValue}, "
                               f"its label '{self.r.shown(loaded)}', after loading {amount}")
-        total = self.r.shown(self.r.one(vehicles, "label", "Total loaded"))
+        total = self.r.shown(self.r.labelled(vehicles, "Total loaded"))
         if total != f"{sum(cargo)}/400":
             raise Failure(f"the cargo total reads '{total}' for {cargo}")
         launch = self.r.one(vehicles, "push button", "Launch the shuttle")
@@ -289,9 +289,9 @@ class Player:
             self.r.action(bar, "Increase")
             wait_for(f"the {bar_name} bar to load", lambda: value.currentValue > 0)
             loaded = int(value.currentValue)
-            if self.r.shown(self.r.one(vehicles, "label", label_name)) != f"{loaded}/100":
+            if self.r.shown(self.r.labelled(vehicles, label_name)) != f"{loaded}/100":
                 raise Failure(f"the {bar_name} bar reads {loaded}, its label "
-                              f"'{self.r.shown(self.r.one(vehicles, 'label', label_name))}'")
+                              f"'{self.r.shown(self.r.labelled(vehicles, label_name))}'")
             self.r.set_value(bar, 0)
         self.close_window(vehicles)
 
@@ -299,12 +299,12 @@ class Player:
 
     def play(self, route, last_turn):
         watch = self.window("Watch")
-        self.turn_label = self.r.one(watch, "label", "Turn number")
+        self.turn_label = self.r.labelled(watch, "Turn")
         # The two opening boxes, then the clock paused: only ">>" moves the game on.
         self.r.settle(lambda: self.seen == 2)
         self.r.press(self.r.one(watch, "push button", "Pause"))
-        speed = self.r.shown(self.r.one(watch, "label", "Speed"))
-        if speed != "Speed: Pause":
+        speed = self.r.shown(self.r.labelled(watch, "Speed"))
+        if speed != "Pause":
             raise Failure(f"the speed reads '{speed}' after Pause")
         self.open_every_window()
         checked_at_start = self.audit(LASTING_WINDOWS + PASSING_WINDOWS)

@@ -15,6 +15,7 @@ does, and works them only through the Action, Selection and Value interfaces.
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -198,6 +199,53 @@ class Session:
             connection.close_sync(None)
         return owned
 
+    def start_window_manager(self):
+        """openbox on the private display: it gives the keyboard to the window that opens, as a
+        desktop does, and key presses reach the game only through it."""
+        self.start(["openbox", "--sm-disable"], "openbox.log")
+        wait_for("the window manager", lambda: self._window_manager_running(), START_TIMEOUT)
+
+    def _window_manager_running(self):
+        found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                               capture_output=True, text=True).stdout
+        return "window id" in found
+
+    def start_screen_reader(self):
+        """speech-dispatcher with espeak-ng, writing to no sound device, and Orca on the session's
+        buses, with preferences of its own and its debug log as the record of what it speaks."""
+        home = os.path.join(self.work, "home")
+        os.mkdir(home, 0o700)
+        # The sound library's null driver: the speech is made, and goes nowhere.
+        with open(os.path.join(home, ".libao"), "w") as out:
+            out.write("default_driver=null\n")
+        self.env["HOME"] = home
+        self.env["XDG_CONFIG_HOME"] = os.path.join(home, ".config")
+        self.env["XDG_DATA_HOME"] = os.path.join(home, ".local", "share")
+        self.env["XDG_CACHE_HOME"] = os.path.join(home, ".cache")
+        config = os.path.join(self.work, "speech")
+        os.makedirs(os.path.join(config, "modules"))
+        with open(os.path.join(config, "speechd.conf"), "w") as out:
+            out.write('AudioOutputMethod "libao"\n'
+                      'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                      'DefaultModule espeak-ng\n')
+        socket = os.path.join(self.work, "speech.sock")
+        self.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
+                    "--communication-method", "unix_socket", "--socket-path", socket, "--log-dir", self.work,
+                    "--pid-file", os.path.join(self.work, "speech.pid")], "speech-dispatcher.log")
+        wait_for("the speech server's socket", lambda: os.path.exists(socket), START_TIMEOUT)
+        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+        prefs = os.path.join(self.work, "orca")
+        os.mkdir(prefs)
+        speech = Speech(os.path.join(self.work, "orca-debug.out"))
+        launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_with_line_log.py")
+        self.start(["/usr/bin/python3", launcher, "--user-prefs", prefs, "--debug-file", speech.path], "orca.log")
+        wait_for("the screen reader to speak", lambda: speech.said("Screen reader on"), START_TIMEOUT)
+        return speech
+
+    def keys(self, *keys):
+        """Real key presses, through the X server's test extension, as a keyboard makes them."""
+        subprocess.run(["xdotool"] + list(keys), env=self.env, check=True)
+
     def start_game(self, binary, platform):
         env = dict(self.env)
         env["QT_QPA_PLATFORM"] = platform
@@ -321,9 +369,17 @@ class Reader:
     def state(self, node, state):
         return node.getState().contains(getattr(self.pyatspi, "STATE_" + state.upper()))
 
+    def labelled(self, root, what):
+        """The one label that shows a figure of this kind: its name is what it shows and the
+        figure ("Ore stock: 215 Ore"), as a reader reads it."""
+        found = [label for label in self.all(root, "label") if label.name.startswith(what + ": ")]
+        if len(found) != 1:
+            raise Failure(f"{len(found)} labels read as '{what}: ...' in '{root.name}', not one")
+        return found[0]
+
     def shown(self, label):
-        """What a label shows now: its name says what it is, its description what it reads."""
-        return label.description
+        """The figure a label shows now, read from its name as a reader reads it."""
+        return label.name.split(": ", 1)[1] if ": " in label.name else label.name
 
     def open_box(self):
         if self.game.poll() is not None:
@@ -423,6 +479,48 @@ class Reader:
         self.actions += 1
         node.queryValue().currentValue = float(value)
         wait_for(f"'{node.name}' to read {value}", lambda: node.queryValue().currentValue == value)
+
+
+class Speech:
+    """What the screen reader has spoken, read from its debug log: one utterance a line there,
+    "SPEECH OUTPUT: '...'", an utterance with line breaks running over several lines."""
+
+    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{[^\n]*\}|None)\n", re.S)
+
+    def __init__(self, path):
+        self.path = path
+        self.mark = 0
+
+    def all(self):
+        try:
+            with open(self.path, errors="replace") as log:
+                return self.UTTERANCE.findall(log.read())
+        except OSError:
+            return []
+
+    def said(self, words):
+        return any(words in u for u in self.all())
+
+    def since_mark(self):
+        return self.all()[self.mark:]
+
+    def set_mark(self):
+        """From here on: what is spoken after the next key."""
+        self.mark = len(self.all())
+
+    def wait(self, what, condition, timeout=15):
+        """Waits until condition(utterances since the mark) holds; returns them."""
+        found = []
+
+        def check():
+            found[:] = self.since_mark()
+            return condition(found)
+
+        try:
+            wait_for(what, check, timeout)
+        except Failure:
+            raise Failure(f"the screen reader did not say {what}; it said: {found!r}")
+        return list(found)
 
 
 def fail(message):

@@ -55,13 +55,13 @@ def play(reader, game, boxes):
     one = reader.one(watch, "push button", "Next turn")
     for _ in range(TURNS):
         reader.press(one)
-    turn = reader.shown(reader.one(watch, "label", "Turn number"))
-    if turn != f" {TURNS}":
+    turn = reader.shown(reader.labelled(watch, "Turn"))
+    if turn != f"{TURNS}":
         raise Failure(f"after {TURNS} presses of '>' the turn reads {turn!r}")
 
     colonies = reader.window("Colonies - Themis 1")
     reader.press(reader.one(colonies, "push button", "Build a new lab"))
-    shown = [reader.shown(reader.one(colonies, "label", name)) for name in ("Lab count", "Ore stock")]
+    shown = [reader.shown(reader.labelled(colonies, name)) for name in ("Lab count", "Ore stock")]
     if shown != ["1 Labs Online", "215 Ore"]:
         raise Failure(f"after Build New in Labs the colony window reads {shown}")
 

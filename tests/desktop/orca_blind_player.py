@@ -1,0 +1,247 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
+"""A blind player's game, heard through the screen reader itself.
+
+The game runs on a private X server under a window manager (openbox), with Orca, the speech
+server and espeak-ng on the session's private buses; the speech goes to no sound device, and
+Orca's debug log is the record of every utterance. The player only presses real keys (the X
+server's test extension, through xdotool) and the test only listens:
+
+  a. the opening story is spoken, and each box is answered with Return;
+  b. Build New on a mine speaks the new count and the new ore stock, with no other key;
+  c. a review of the colony window speaks its six counts, four stocks, the shuttles and the
+     five surpluses, each with its figure;
+  d. ">" speaks the turn each press ends on, and at turn 10 what the colony update changed;
+  e. a speed button speaks the new speed;
+  f. Tab and Shift+Tab go round the colony window's controls in order, with no frame between
+     and none skipped;
+  g. a refused launch's box is spoken with its kind, and a cargo bar speaks its amounts;
+  h. "Really Quit?" is spoken, and Return (Yes) ends the game with status 0.
+
+    orca_blind_player.py GAME_BINARY
+"""
+
+import os
+import re
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop_session import Failure, Session, fail, play_to_the_end  # noqa: E402
+
+# The colony window's controls in the order Tab visits them: the six frames' three buttons, in
+# the order of the window's table, then Other Colonies.
+KINDS = ["factory", "house", "mine", "power plant", "recreation center", "lab"]
+COLONY_TAB_ORDER = [name for kind in KINDS
+                    for name in (f"Build a new {kind}", f"Dismantle a {kind}", f"{kind.capitalize()} details")]
+COLONY_TAB_ORDER.append("Other Colonies")
+
+# What a review of the colony window must speak once a mine is built on the first colony, the
+# clock paused before its first update: every figure, by what it shows.
+COLONY_FIGURES = [
+    "Factory count: 0 Factories Online", "House count: 1 Houses Online", "Mine count: 2 Mines Online",
+    "Power plant count: 1 Power Plants Online", "Recreation center count: 0 Rec. Centers Online",
+    "Lab count: 0 Labs Online",
+    "Ore stock: 215 Ore", "Power stock: 215 Power", "Life support stock: 215 Life Support",
+    "Humans: 215 Humans", "Shuttles: 10 Shuttles",
+    "Ore surplus: 10 Surplus Ore", "Power surplus: 10 Surplus Power", "Life support surplus: 10 Surplus Life",
+    "Humans surplus: 0 Surplus Humans", "Shuttles surplus: 0 Surplus Shuttles",
+]
+FOCUSED_BUTTON = re.compile(r"(?:^|\s)([^.]*?) push button\.?$")
+NEWS = re.compile(r"^notification (.*?)\.?$")
+
+
+class BlindPlayer:
+    def __init__(self, session, speech):
+        self.session = session
+        self.speech = speech
+
+    def press(self, *keys):
+        """Presses keys after marking the speech: what follows is their answer."""
+        self.speech.set_mark()
+        self.session.keys("key", "--delay", "60", *keys)
+
+    def hears(self, what, *words, timeout=15):
+        """Waits until one utterance since the last key holds all the words."""
+        found = self.speech.wait(what, lambda said: any(all(w in u for w in words) for u in said), timeout)
+        return next(u for u in found if all(w in u for w in words))
+
+    def news(self, what, *words):
+        """The notification since the last key that holds all the words."""
+        utterance = self.hears(what, "notification", *words)
+        return NEWS.match(utterance).group(1)
+
+    def focus_after(self, key):
+        """Presses a key and returns what then has the keyboard, as spoken: a button by its name;
+        anything else (a list, a bar, a frame) by all that was said of it."""
+        self.press(key)
+        self.speech.wait(f"where {key} went", lambda said: any(not is_key_echo(u) for u in said))
+        # A control inside a frame is spoken after the frame: wait a moment for it.
+        deadline = time.monotonic() + 0.5
+        while True:
+            said = [u for u in self.speech.since_mark() if not is_key_echo(u)]
+            buttons = [m.group(1) for m in map(FOCUSED_BUTTON.search, said) if m]
+            if buttons:
+                return buttons[-1]  # the last: the window's own may still come in after the mark
+            if time.monotonic() > deadline:
+                return " ".join(said)
+            time.sleep(0.02)
+
+    def switch_window(self, title):
+        """Ctrl held and Tab tapped, window after window, until the window is spoken: the main
+        area walks its shown windows in the order they were opened."""
+        heard = []
+        for _ in range(6):
+            self.speech.set_mark()
+            # Qt takes a tap as a step of the walk once Ctrl has been held a moment.
+            self.session.keys("keydown", "ctrl", "sleep", "0.6", "key", "Tab", "keyup", "ctrl")
+            try:
+                self.speech.wait(f"the window {title}", lambda said: any(title in u for u in said), 3)
+                self.speech.wait(f"the control that has the keyboard in {title}",
+                                 lambda said: any(FOCUSED_BUTTON.search(u) for u in said), 3)
+                return
+            except Failure:
+                heard.append(self.speech.since_mark())
+        raise Failure(f"Ctrl+Tab never reached the window {title}; it reached {heard}")
+
+    def tab_to(self, control, key="Tab", presses=25):
+        for _ in range(presses):
+            if control in self.focus_after(key):
+                return
+        raise Failure(f"{key} never reached '{control}'")
+
+
+def is_key_echo(utterance):
+    """The reader's echo of a key ("tab ", "left shift "), which it speaks with a blank after."""
+    return utterance.endswith(" ")
+
+
+def cycle_is_unbroken(visited, order):
+    """Whether each control visited follows the one before in the window's order, round and
+    round, with nothing else between."""
+    for before, after in zip(visited, visited[1:]):
+        if before not in order or after not in order:
+            return False
+        if order.index(after) != (order.index(before) + 1) % len(order):
+            return False
+    return True
+
+
+def play(player):
+    # a. The opening story, spoken and answered with Return.
+    player.speech.set_mark()
+    player.hears("the first opening box", "Your ship, the EAGLE", timeout=30)
+    player.hears("the first box's kind", "alert Quenvarra")
+    player.press("Return")
+    player.hears("the second opening box", "Captian...")
+    player.press("Return")
+    player.hears("the watch window's first speed", "Slow speed push button")
+    print("PASS  a. the opening story is spoken and answered with Return", flush=True)
+
+    # e. A speed button speaks the speed it sets; Pause keeps the figures still from here on.
+    player.tab_to("Pause")
+    player.press("space")
+    player.news("the new speed", "Speed: Pause")
+    print("PASS  e. a speed button speaks the new speed", flush=True)
+
+    # f. Tab round the colony window, forward and back, two laps each.
+    player.switch_window("Colonies - Themis 1")
+    laps = len(COLONY_TAB_ORDER) * 2 + 1
+    forward = [player.focus_after("Tab") for _ in range(laps)]
+    if not cycle_is_unbroken(forward, COLONY_TAB_ORDER):
+        raise Failure(f"Tab broke the colony window's order: {forward}")
+    back = [player.focus_after("shift+Tab") for _ in range(laps)]
+    if not cycle_is_unbroken(back[::-1], COLONY_TAB_ORDER):
+        raise Failure(f"Shift+Tab broke the colony window's order: {back}")
+    print(f"PASS  f. Tab and Shift+Tab go round the colony window's {len(COLONY_TAB_ORDER)} controls", flush=True)
+
+    # b. Build New on a mine: the new count and stocks, with no other key.
+    player.tab_to("Build a new mine")
+    player.press("space")
+    built = player.news("the build's result", "2 Mines Online", "215 Ore")
+    print(f"PASS  b. Build New is heard: '{built}'", flush=True)
+
+    # c. A review of the window (Orca's flat review, read whole: the keypad's + twice).
+    player.press("KP_Add", "KP_Add")
+    heard = player.speech.wait("every figure of the colony window",
+                               lambda said: all(any(f in u for u in said) for f in COLONY_FIGURES), 30)
+    player.press("KP_Subtract")  # out of the review again
+    missing = [f for f in COLONY_FIGURES if not any(f in u for u in heard)]
+    if missing:
+        raise Failure(f"the review did not speak {missing}")
+    print(f"PASS  c. a review of the colony window speaks all {len(COLONY_FIGURES)} figures", flush=True)
+
+    # d. ">" to turn 10: each press speaks its turn; the tenth what the colony update changed.
+    player.switch_window("Watch")
+    player.tab_to("Next turn")
+    for _ in range(12):
+        player.press("space")
+        turn_news = player.news("the turn", "Turn: ")
+        turn = int(re.search(r"Turn: (\d+)", turn_news).group(1))
+        if turn == 10:
+            break
+    else:
+        raise Failure("'>' never reached turn 10")
+    if "Ore" not in turn_news:
+        raise Failure(f"turn 10 did not say what the colony update changed: '{turn_news}'")
+    print(f"PASS  d. '>' is heard, and at turn 10 the update: '{turn_news}'", flush=True)
+
+    # g. A refused launch's box, spoken with its kind, and a cargo bar's amounts.
+    player.switch_window("Command Center")
+    player.tab_to("Vehicles")
+    player.press("space")
+    player.hears("the vehicles window", "Vehicles")
+    player.tab_to("Launch the shuttle")
+    player.press("space")
+    refusal = player.hears("the refusal's box", "Choose a Origin or Destination colony.")
+    player.hears("the refusal's kind", "Information")
+    player.press("Return")
+    player.hears("the launch button again", "Launch the shuttle push button")
+    player.press("shift+Tab")
+    player.hears("the last cargo bar", "Humans amount scroll bar")
+    amounts = []
+    for expected in ("1", "2", "3"):
+        player.press("Up")
+        player.speech.wait(f"the amount {expected}", lambda said, e=expected: any(u.strip() == e for u in said))
+        amounts.append(expected)
+    print(f"PASS  g. the refusal '{refusal.strip()}' is spoken with its kind; the bar speaks {amounts}",
+          flush=True)
+
+    # h. File, Exit: the question spoken, Return answers Yes.
+    player.press("alt+f")
+    player.hears("the File menu", "Exit")
+    player.press("x")
+    player.hears("the quit question", "Really Quit?")
+    player.hears("the question's kind", "Question")
+    player.press("Return")
+
+
+def main():
+    if len(sys.argv) != 2:
+        fail("usage: orca_blind_player.py GAME_BINARY")
+    started = time.monotonic()
+    session = Session()
+    try:
+        session.start_xvfb()
+        session.start_buses()
+        session.start_window_manager()
+        speech = session.start_screen_reader()
+        game = session.start_game(sys.argv[1], "xcb")
+        player = BlindPlayer(session, speech)
+        status = play_to_the_end(game, lambda: play(player), lambda: "the game still runs after Yes to Really Quit?")
+        if status != 0:
+            raise Failure(f"the game ended with status {status} after Yes to Really Quit?")
+        print("PASS  h. 'Really Quit?' is spoken and Yes ends the game with status 0", flush=True)
+    except Failure as failure:
+        fail(str(failure))
+    finally:
+        left = session.end()
+        if left:
+            fail(f"processes left running: {left}")
+    print(f"PASS  a blind player's game, heard through Orca, in {time.monotonic() - started:.0f} s", flush=True)
+
+
+if __name__ == "__main__":
+    main()
