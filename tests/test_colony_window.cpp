@@ -5,6 +5,8 @@
 
 #include "kit/window_fixture.h"
 
+#include "ui/shape_widget.h"
+#include "ui/style.h"
 #include "ui/twips.h"
 #include "windows/chooser_window.h"
 #include "windows/colony_controls.h"
@@ -15,6 +17,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,8 +73,12 @@ private slots:
         ColonyWindow* w = g.colonyWindow();
         QCOMPARE(w->objectName(), QString("Form3"));
         QCOMPARE(w->size(), twipsSize(9600, 6912));
+        // In pixels, each rounded to the nearest: 6912 twips are 460.8.
+        QCOMPARE(w->size(), QSize(640, 461));
         QCOMPARE(w->Label16->text(), QString("Colony - Themis 1"));
         QCOMPARE(w->Label16->font().pointSizeF(), 18.0);
+        QCOMPARE(w->Label16->font().weight(), QFont::Bold);
+        QCOMPARE(w->Command9->font().weight(), QFont::Bold);
         QCOMPARE(allLabels(w), (QStringList{"0 Factories Online", "1 Houses Online", "1 Mines Online",
                                             "1 Power Plants Online", "0 Rec. Centers Online", "0 Labs Online",
                                             "250 Ore", "250 Power", "250 Life Support", "250 Humans",
@@ -82,6 +90,7 @@ private slots:
         QVERIFY(w->Label7->autoFillBackground());
         QCOMPARE(w->Command9->text(), QString("Other Colonies"));
         QCOMPARE(w->Command9->geometry(), twipsRect(7200, 924, 2256, 492));
+        QCOMPARE(w->Command9->geometry(), QRect(480, 62, 150, 33)); // 61.6, 150.4 and 32.8 pixels
     }
 
     void everyKindHasItsFrame_data() {
@@ -406,6 +415,128 @@ private slots:
         details->click();
         QVERIFY(w->detailSheet(BuildingKind(kind)) != nullptr);
         QCOMPARE(g.openWindowsNamed(form), 1);
+    }
+
+    // The sheets as the player reads them, word for word, and the light grey box around each
+    // section, in pixels.
+    void everySheetWordForWordInItsBoxes_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<QRect>>("boxes");
+        QTest::newRow("factory") << int(BuildingKind::Factory)
+                                 << QStringList{"Resources Needed To Build:",
+                                                "Ore - 35 per factory",
+                                                "Power - 35 per factory",
+                                                "Life - 35 per factory",
+                                                "Humans - 35 per factory",
+                                                "Resources Needed To Maintain:",
+                                                "Ore - 5 per 10 turns per factory",
+                                                "Power - 5 per 10 turns per factory",
+                                                "Life - 5 per 10 turns per factory",
+                                                "Resources Created:",
+                                                "Shuttles- 1 per factory per 20 turns"}
+                                 << QList<QRect>{{6, 6, 247, 102}, {6, 114, 247, 84}, {6, 210, 247, 48}};
+        QTest::newRow("house") << int(BuildingKind::House)
+                               << QStringList{"Resources Needed To Build:",
+                                              "Ore - 35 per house",
+                                              "Power- 35 per house",
+                                              "Life - 35 per house",
+                                              "Humans - 35 per house",
+                                              "Resources Needed To Maintain:",
+                                              "Ore - 5 per 10 turns per house",
+                                              "Power - 5 per 10 turns per house",
+                                              "Life- 5 per 10 turns per house",
+                                              "Resources Created:",
+                                              "Life- 25 per 10 turns per house",
+                                              "Housing Capacity:",
+                                              "250 humans per house"}
+                               << QList<QRect>{{6, 6, 247, 102},
+                                               {6, 120, 247, 84},
+                                               {6, 216, 247, 48},
+                                               {6, 276, 247, 48}};
+        QTest::newRow("mine") << int(BuildingKind::Mine)
+                              << QStringList{"Resources Needed To Build:",
+                                             "Ore - 35 per mine",
+                                             "Power - 35 per mine",
+                                             "Life - 35 per mine",
+                                             "Humans - 35 per mine",
+                                             "Resources Needed To Maintain:",
+                                             "Ore - 5 per 10 turns per mine",
+                                             "Power - 5 per 10 turns per mine",
+                                             "Life - 5 per 10 turns per mine",
+                                             "Resources Created:",
+                                             "Ore - 25 per 10 turns per mine"}
+                              << QList<QRect>{{6, 12, 247, 102}, {6, 132, 247, 78}, {6, 228, 247, 48}};
+        QTest::newRow("power plant") << int(BuildingKind::PowerPlant)
+                                     << QStringList{"Resources Needed To Build:",
+                                                    "Ore - 35 per power plant",
+                                                    "Power - 35 per power plant",
+                                                    "Life - 35 per power plant",
+                                                    "Humans - 35 per power plant",
+                                                    "Resources Needed To Maintain:",
+                                                    "Ore - 5 per 10 turns per power plant",
+                                                    "Life - 5 per 10 turns per power plant",
+                                                    "Power - 5 per 10 turns per power plant",
+                                                    "Resources Created:",
+                                                    "Power - 25 per 10 turns per power plant"}
+                                     << QList<QRect>{{6, 6, 247, 102}, {6, 132, 247, 84}, {6, 228, 247, 48}};
+        QTest::newRow("rec. center") << int(BuildingKind::RecCenter)
+                                     << QStringList{"Resources Needed To Build:",
+                                                    "Ore - 35 per rec. center",
+                                                    "Power - 35 per rec. center",
+                                                    "Life - 35 per rec. center",
+                                                    "Humans - 35 per rec. center",
+                                                    "Resources Needed To Maintain:",
+                                                    "Ore - 5 per 10 turns per rec. center",
+                                                    "Power - 5 per 10 turns per rec. center",
+                                                    "Life - 5 per 10 turns per rec. center",
+                                                    "Effect:",
+                                                    "Increased birth rate/Improved morale"}
+                                     << QList<QRect>{{6, 6, 247, 102}, {6, 120, 247, 84}, {6, 216, 247, 42}};
+        QTest::newRow("lab") << int(BuildingKind::Lab)
+                             << QStringList{"Resources Needed To Build:",
+                                            "Ore - 35 per lab",
+                                            "Power - 35 per lab",
+                                            "Life - 35 per lab",
+                                            "Humans - 35 per lab",
+                                            "Resources Needed To Maintain:",
+                                            "Ore - 5 per 10 turns per lab",
+                                            "Power - 5 per 10 turns per lab",
+                                            "Life - 5 per 10 turns per lab",
+                                            "Resources Created:",
+                                            "Science Points - 2 per 10 turns per lab"}
+                             << QList<QRect>{{6, 6, 247, 96}, {6, 114, 247, 78}, {6, 204, 247, 42}};
+    }
+    void everySheetWordForWordInItsBoxes() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, lines);
+        QFETCH(QList<QRect>, boxes);
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        button(w, buildingControlsOf(BuildingKind(kind)).detailsButton)->click();
+        DetailSheet* sheet = w->detailSheet(BuildingKind(kind));
+        QVERIFY(sheet != nullptr);
+        // Top to bottom, in the game's bold face.
+        QList<QLabel*> labels = sheet->findChildren<QLabel*>();
+        std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+        QStringList shown;
+        for (QLabel* label : labels) {
+            shown << label->text();
+            QCOMPARE(label->font().weight(), QFont::Bold);
+        }
+        QCOMPARE(shown, lines);
+
+        const QList<ShapeWidget*> shapes = sheet->findChildren<ShapeWidget*>();
+        QList<QRect> drawn;
+        for (ShapeWidget* shape : shapes)
+            drawn << shape->geometry();
+        QCOMPARE(drawn, boxes);
+        // Light grey inside each box, the sheet's dark grey just beside it.
+        const QImage face = sheet->grab().toImage();
+        for (const QRect& box : boxes) {
+            QCOMPARE(face.pixelColor(box.topLeft() + QPoint(3, 3)), lightGrey);
+            QCOMPARE(face.pixelColor(box.topLeft() + QPoint(-3, 3)), darkGrey);
+        }
     }
 
     void okAgainRightAfterOkBuildsAFreshSheet() {
