@@ -147,6 +147,27 @@ private slots:
         }
     }
 
+    // The caption breaks the frame's top line six pixels in from the frame's left edge, and its
+    // text starts two pixels further on.
+    void aFrameCaptionSitsOnItsTopLine() {
+        PausedGame g;
+        auto* minesFrame = g.colonyWindow()->findChild<QGroupBox*>("Frame2");
+        QCOMPARE(minesFrame->title(), QString("Mines"));
+        const QImage face = minesFrame->grab().toImage();
+        const auto dark = [&](int x, int y) { return qGray(face.pixel(x, y)) < 64; };
+        const int lineRow = QFontMetrics(minesFrame->font()).height() / 2;
+        // Left of the caption the line runs on; the caption's own background breaks it.
+        for (int x = 0; x < 6; ++x)
+            QVERIFY2(dark(x, lineRow), qPrintable(QString("the top line has a gap at x = %1").arg(x)));
+        QVERIFY(!dark(6, lineRow));
+        // Above the line only the caption's letters are dark.
+        int firstInk = -1;
+        for (int x = 0; x < face.width() && firstInk < 0; ++x)
+            for (int y = 0; y < lineRow; ++y)
+                if (dark(x, y)) firstInk = x;
+        QCOMPARE(firstInk, 8);
+    }
+
     void buildNewInTheLabsFrame() {
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
