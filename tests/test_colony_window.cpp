@@ -19,6 +19,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -576,21 +577,53 @@ private slots:
         QCOMPARE(g.openWindowsNamed("Form9"), 1);
     }
 
-    void enterAndEscapeCloseASheet_data() {
+    // Every window with a cancel button, closed by Enter and by Escape where the keyboard is:
+    // a sheet's OK is both, the chooser's Cancel leaves the colony unchosen.
+    void enterAndEscapeCloseTheWindow_data() {
+        QTest::addColumn<QString>("window");
         QTest::addColumn<int>("key");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::addColumn<QString>("oreAfter");
+        for (const BuildingKind kind : allKinds) {
+            const QString sheet = QString::fromLatin1(detailSheetLayout(kind).name);
+            const QString title = QString::fromLatin1(detailSheetLayout(kind).title);
+            QTest::newRow(qPrintable(title + ", Enter")) << sheet << int(Qt::Key_Return) << "250 Ore";
+            QTest::newRow(qPrintable(title + ", Escape")) << sheet << int(Qt::Key_Escape) << "250 Ore";
+        }
+        // The chooser's OK chooses the colony, and so updates it.
+        QTest::newRow("Other Colonies, Enter") << "Form5" << int(Qt::Key_Return) << "260 Ore";
+        QTest::newRow("Other Colonies, Escape") << "Form5" << int(Qt::Key_Escape) << "250 Ore";
     }
-    void enterAndEscapeCloseASheet() {
+    void enterAndEscapeCloseTheWindow() {
+        QFETCH(QString, window);
         QFETCH(int, key);
+        QFETCH(QString, oreAfter);
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        button(w, "Command20")->click();
-        QPointer<DetailSheet> sheet = w->detailSheet(BuildingKind::Lab);
+        QPointer<QWidget> shown;
+        std::optional<BuildingKind> sheetKind;
+        for (const BuildingKind kind : allKinds)
+            if (window == QLatin1String(detailSheetLayout(kind).name)) sheetKind = kind;
+        if (sheetKind) {
+            button(w, buildingControlsOf(*sheetKind).detailsButton)->click();
+            shown = w->detailSheet(*sheetKind);
+        } else {
+            w->Command9->click();
+            g.chooser()->List1->setCurrentRow(0);
+            shown = g.chooser();
+        }
+        QVERIFY(shown);
+        QCOMPARE(g.active(), g.sub(shown));
         QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
-        QTest::keyClick(sheet.data(), Qt::Key(key));
-        QVERIFY(w->detailSheet(BuildingKind::Lab) == nullptr);
-        QTRY_VERIFY(sheet.isNull());
+        QWidget* keyboard = QApplication::focusWidget();
+        QTest::keyClick(keyboard != nullptr && shown->isAncestorOf(keyboard) ? keyboard : shown.data(),
+                        Qt::Key(key));
+        if (sheetKind) {
+            QVERIFY(w->detailSheet(*sheetKind) == nullptr);
+            QTRY_VERIFY(shown.isNull());
+        } else {
+            QVERIFY(!g.sub(shown)->isVisible());
+        }
+        QCOMPARE(w->Label7->text(), oreAfter);
     }
 
     void sheetsStayAsTheyAreWhenTheColonyChanges() {
