@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 // What a screen reader finds in the game: the whole accessible tree of every window, as a
-// reader walks it, with a name for every control it announces, no two controls of one window
-// that a listener could not tell apart, labels that keep their names while their numbers
-// change, and message boxes read as alerts.
+// reader walks it, with a name for every control it announces, each control the desktop tests
+// look up under the name they look for, no two controls of one window that a listener could
+// not tell apart, labels that keep their names while their numbers change, cargo bars with
+// their keys, and message boxes read as alerts with the default button Enter presses.
 
 #include "kit/window_fixture.h"
 
@@ -17,6 +18,8 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -111,6 +114,112 @@ QString lastNews(MainWindow& w) {
     return {};
 }
 
+// A control as a reader finds it: in the window of that name, by its role and its name. The
+// control is the game's name of the control the reader must reach that way.
+struct NamedControl {
+    const char* window;
+    QAccessible::Role role;
+    const char* name;
+    const char* control;
+};
+
+// Every fixed name the desktop tests find a control by: the game's windows in the main window,
+// its buttons, lists, cargo bars, planet options, frames and menu entries. Labels that show
+// figures are found by their names too, but are not here.
+const NamedControl namedControls[] = {
+    {"Quenvarra", QAccessible::Window, "Colonies - Themis 1", "Form3"},
+    {"Quenvarra", QAccessible::Window, "Command Center", "Form1"},
+    {"Quenvarra", QAccessible::Window, "Watch", "Form2"},
+    {"Quenvarra", QAccessible::Window, "Other Colonies", "Form5"},
+    {"Quenvarra", QAccessible::Window, "Vehicles", "Form6"},
+    {"Quenvarra", QAccessible::Window, "Exlpore", "Form4"},
+    {"Quenvarra", QAccessible::Window, "Science Viewer", "Form10"},
+    {"Quenvarra", QAccessible::Window, "Help", "QuenHelp"},
+    {"Quenvarra", QAccessible::Window, "Factory Details", "Form7"},
+    {"Quenvarra", QAccessible::Window, "Housing Details", "Form8"},
+    {"Quenvarra", QAccessible::Window, "Mine Details", "Form9"},
+    {"Quenvarra", QAccessible::Window, "Power Plant Details", "Form11"},
+    {"Quenvarra", QAccessible::Window, "Rec. Center Details", "Form12"},
+    {"Quenvarra", QAccessible::Window, "Lab Details", "Form13"},
+    {"Quenvarra", QAccessible::MenuItem, "File", "mnuFile"},
+    {"Quenvarra", QAccessible::MenuItem, "Exit", "mnuExit"},
+    {"Command Center", QAccessible::Button, "Vehicles", "Command2"},
+    {"Command Center", QAccessible::Button, "Explore", "Command7"},
+    {"Command Center", QAccessible::Button, "Science", "Command5"},
+    {"Command Center", QAccessible::Button, "Help", "Command6"},
+    {"Watch", QAccessible::Button, "Pause", "Command7"},
+    {"Watch", QAccessible::Button, "Next turn", "Command6"},
+    {"Watch", QAccessible::Button, "Next five turns", "Command8"},
+    {"Colonies - Themis 1", QAccessible::Button, "Build a new mine", "Command11"},
+    {"Colonies - Themis 1", QAccessible::Button, "Build a new power plant", "Command15"},
+    {"Colonies - Themis 1", QAccessible::Button, "Build a new house", "Command12"},
+    {"Colonies - Themis 1", QAccessible::Button, "Build a new lab", "Command6"},
+    {"Colonies - Themis 1", QAccessible::Button, "Build a new factory", "Command7"},
+    {"Colonies - Themis 1", QAccessible::Button, "Build a new recreation center", "Command16"},
+    {"Colonies - Themis 1", QAccessible::Button, "Factory details", "Command1"},
+    {"Colonies - Themis 1", QAccessible::Button, "House details", "Command24"},
+    {"Colonies - Themis 1", QAccessible::Button, "Mine details", "Command21"},
+    {"Colonies - Themis 1", QAccessible::Button, "Power plant details", "Command23"},
+    {"Colonies - Themis 1", QAccessible::Button, "Recreation center details", "Command22"},
+    {"Colonies - Themis 1", QAccessible::Button, "Lab details", "Command20"},
+    {"Colonies - Themis 1", QAccessible::Button, "Other Colonies", "Command9"},
+    {"Other Colonies", QAccessible::List, "Colonies", "List1"},
+    {"Other Colonies", QAccessible::Button, "OK", "Command2"},
+    {"Vehicles", QAccessible::List, "Origin colony", "List1"},
+    {"Vehicles", QAccessible::List, "Destination colony", "List2"},
+    {"Vehicles", QAccessible::ScrollBar, "Ore amount", "VScroll2"},
+    {"Vehicles", QAccessible::ScrollBar, "Power amount", "VScroll3"},
+    {"Vehicles", QAccessible::ScrollBar, "Life support amount", "VScroll4"},
+    {"Vehicles", QAccessible::ScrollBar, "Humans amount", "VScroll5"},
+    {"Vehicles", QAccessible::Button, "Launch the shuttle", "L"},
+    {"Vehicles", QAccessible::Button, "OK", "Command19"},
+    {"Exlpore", QAccessible::Grouping, "Probing", "Frame2"},
+    {"Exlpore", QAccessible::List, "Planet to probe", "List1"},
+    {"Exlpore", QAccessible::List, "Colony sending the probe", "List4"},
+    {"Exlpore", QAccessible::Button, "Launch the probe", "Command6"},
+    {"Exlpore", QAccessible::Grouping, "Planet exploration", "Frame1"},
+    {"Exlpore", QAccessible::RadioButton, "Thea", "Option2"},
+    {"Exlpore", QAccessible::RadioButton, "Themis", "Option1"},
+    {"Exlpore", QAccessible::RadioButton, "Artemis", "Option4"},
+    {"Exlpore", QAccessible::RadioButton, "Phoebe", "Option3"},
+    {"Exlpore", QAccessible::RadioButton, "Crius", "Option5"},
+    {"Exlpore", QAccessible::List, "Hemisphere to explore", "List2"},
+    {"Exlpore", QAccessible::List, "Colony sending the explorers", "List3"},
+    {"Exlpore", QAccessible::Button, "Launch the exploration", "Command1"},
+    {"Exlpore", QAccessible::Button, "OK", "Command2"},
+    {"Science Viewer", QAccessible::List, "Inventions", "List1"},
+    {"Science Viewer", QAccessible::Button, "OK", "Command19"},
+    {"Help", QAccessible::Button, "OK", "Command9"},
+    {"Factory Details", QAccessible::Button, "OK", "Command1"},
+    {"Housing Details", QAccessible::Button, "OK", "Command1"},
+    {"Mine Details", QAccessible::Button, "OK", "Command1"},
+    {"Power Plant Details", QAccessible::Button, "OK", "Command1"},
+    {"Rec. Center Details", QAccessible::Button, "OK", "Command1"},
+    {"Lab Details", QAccessible::Button, "OK", "Command1"},
+};
+
+// The game's name of what an interface stands for: a sub-window is its window, a menu's entry
+// in the menu bar is the menu.
+QString gameNameOf(QAccessibleInterface* item) {
+    QObject* object = item->object();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(object)) return sub->widget()->objectName();
+    if (auto* entry = qobject_cast<QAction*>(object))
+        if (entry->objectName().isEmpty() && entry->menu() != nullptr) return entry->menu()->objectName();
+    return object != nullptr ? object->objectName() : QString();
+}
+
+// The interfaces below root with that role and name.
+std::vector<QAccessibleInterface*> findAll(QAccessibleInterface* root, QAccessible::Role role,
+                                           const QString& name) {
+    std::vector<Found> inside;
+    walk(root, QString(), inside);
+    std::vector<QAccessibleInterface*> matching;
+    for (const Found& f : inside)
+        if (f.item != root && f.item->role() == role && f.item->text(QAccessible::Name) == name)
+            matching.push_back(f.item);
+    return matching;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -139,6 +248,33 @@ private slots:
                                QLatin1Char('"');
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    }
+
+    // A reader finds each control by its window, its role and its name, as the desktop tests
+    // do: exactly one there answers to them, and it is the control the name is meant for.
+    void aReaderFindsEachControlByItsName_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(namedControls)); ++i)
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(namedControls[i].window),
+                                                                  QString::fromUtf8(namedControls[i].name))))
+                << i;
+    }
+    void aReaderFindsEachControlByItsName() {
+        QFETCH(int, row);
+        const NamedControl& wanted = namedControls[row];
+        EveryWindowOpen g;
+        g.window->criusOpened(); // the Crius option is shown once the story opens it
+        QAccessibleInterface* mainWindow = accessible(g.window.get());
+        QCOMPARE(mainWindow->text(QAccessible::Name), QString("Quenvarra"));
+        QAccessibleInterface* window = mainWindow;
+        if (qstrcmp(wanted.window, "Quenvarra") != 0) {
+            const auto windows = findAll(mainWindow, QAccessible::Window, QString::fromUtf8(wanted.window));
+            QCOMPARE(windows.size(), std::size_t(1));
+            window = windows.front();
+        }
+        const auto found = findAll(window, wanted.role, QString::fromUtf8(wanted.name));
+        QCOMPARE(found.size(), std::size_t(1));
+        QCOMPARE(gameNameOf(found.front()), QString::fromLatin1(wanted.control));
     }
 
     // Six buttons read "Build New" and a reader could not say which frame each is in.
@@ -329,6 +465,21 @@ private slots:
         QCOMPARE(g.shownAmount(), 79);
         QCOMPARE(g.bar->value(), 21);
 
+        // The reader is told the keys that do the same, and each does it.
+        const std::pair<QString, int> bindings[] = {{QAccessibleActionInterface::increaseAction(), +1},
+                                                    {QAccessibleActionInterface::decreaseAction(), -1}};
+        QCOMPARE(actions->keyBindingsForAction(bindings[0].first), QStringList{"Up"});
+        QCOMPARE(actions->keyBindingsForAction(bindings[1].first), QStringList{"Down"});
+        for (const auto& [action, step] : bindings) {
+            for (const QString& binding : actions->keyBindingsForAction(action)) {
+                const QKeySequence keys = QKeySequence::fromString(binding);
+                QCOMPARE(keys.count(), 1);
+                const int before = g.shownAmount();
+                QTest::keyClick(g.bar, keys[0].key(), keys[0].keyboardModifiers());
+                QVERIFY2(g.shownAmount() == before + step, qPrintable(binding));
+            }
+        }
+
         // At the ends the amount stays within 0 to 100.
         value->setCurrentValue(100);
         actions->doAction(QAccessibleActionInterface::increaseAction());
@@ -356,15 +507,22 @@ private slots:
         QTest::addColumn<int>("buttons");
         // What the icon shows, for a reader that cannot see it.
         QTest::addColumn<QString>("description");
-        QTest::newRow("report") << int(MessageKind::Report) << 1 << "Information";
-        QTest::newRow("question") << int(MessageKind::Question) << 2 << "Question";
-        QTest::newRow("warning") << int(MessageKind::Warning) << 1 << "Warning";
-        QTest::newRow("plain") << int(MessageKind::Plain) << 1 << "";
+        // What Enter presses; a question answered so goes on with the game.
+        QTest::addColumn<QString>("defaultButton");
+        QTest::newRow("report") << int(MessageKind::Report) << 1 << "Information"
+                                << "OK";
+        QTest::newRow("question") << int(MessageKind::Question) << 2 << "Question"
+                                  << "&Yes";
+        QTest::newRow("warning") << int(MessageKind::Warning) << 1 << "Warning"
+                                 << "OK";
+        QTest::newRow("plain") << int(MessageKind::Plain) << 1 << ""
+                               << "OK";
     }
     void messageBoxesAreReadAsAlerts() {
         QFETCH(int, kind);
         QFETCH(int, buttons);
         QFETCH(QString, description);
+        QFETCH(QString, defaultButton);
         RunningGame g;
         BoxAnswerer answerer;
         QAccessible::Role role = QAccessible::NoRole;
@@ -372,8 +530,15 @@ private slots:
         QString value;
         QString spokenKind;
         QStringList buttonNames;
+        QString enterPresses;
         answerer.onSeen = [&](const BoxAnswerer::Seen&) {
-            QAccessibleInterface* box = accessible(QApplication::activeModalWidget());
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            // A dialog's Enter presses its visible default button.
+            for (QAbstractButton* button : shown->buttons()) {
+                auto* push = qobject_cast<QPushButton*>(button);
+                if (push != nullptr && push->isDefault() && push->isVisible()) enterPresses += push->text();
+            }
+            QAccessibleInterface* box = accessible(shown);
             role = box->role();
             name = box->text(QAccessible::Name);
             value = box->text(QAccessible::Value);
@@ -383,7 +548,10 @@ private slots:
             for (const Found& f : inside)
                 if (f.item->role() == QAccessible::Button) buttonNames << f.item->text(QAccessible::Name);
         };
-        showMessageBox(g.window.get(), MessageKind(kind), "First line.\rSecond line.");
+        // Answered by its default button.
+        const bool yes = showMessageBox(g.window.get(), MessageKind(kind), "First line.\rSecond line.");
+        QCOMPARE(enterPresses, defaultButton);
+        QCOMPARE(yes, MessageKind(kind) == MessageKind::Question);
         QCOMPARE(role, QAccessible::AlertMessage);
         QCOMPARE(name, QString("Quenvarra"));
         QCOMPARE(value, QString("First line.\nSecond line."));

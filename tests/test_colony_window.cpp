@@ -5,6 +5,8 @@
 
 #include "kit/window_fixture.h"
 
+#include "ui/shape_widget.h"
+#include "ui/style.h"
 #include "ui/twips.h"
 #include "windows/chooser_window.h"
 #include "windows/colony_controls.h"
@@ -15,6 +17,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -69,8 +74,12 @@ private slots:
         ColonyWindow* w = g.colonyWindow();
         QCOMPARE(w->objectName(), QString("Form3"));
         QCOMPARE(w->size(), twipsSize(9600, 6912));
+        // In pixels, each rounded to the nearest: 6912 twips are 460.8.
+        QCOMPARE(w->size(), QSize(640, 461));
         QCOMPARE(w->Label16->text(), QString("Colony - Themis 1"));
         QCOMPARE(w->Label16->font().pointSizeF(), 18.0);
+        QCOMPARE(w->Label16->font().weight(), QFont::Bold);
+        QCOMPARE(w->Command9->font().weight(), QFont::Bold);
         QCOMPARE(allLabels(w), (QStringList{"0 Factories Online", "1 Houses Online", "1 Mines Online",
                                             "1 Power Plants Online", "0 Rec. Centers Online", "0 Labs Online",
                                             "250 Ore", "250 Power", "250 Life Support", "250 Humans",
@@ -82,6 +91,7 @@ private slots:
         QVERIFY(w->Label7->autoFillBackground());
         QCOMPARE(w->Command9->text(), QString("Other Colonies"));
         QCOMPARE(w->Command9->geometry(), twipsRect(7200, 924, 2256, 492));
+        QCOMPARE(w->Command9->geometry(), QRect(480, 62, 150, 33)); // 61.6, 150.4 and 32.8 pixels
     }
 
     void everyKindHasItsFrame_data() {
@@ -136,6 +146,27 @@ private slots:
             QCOMPARE(b->text(), QString(text));
             QCOMPARE(b->width(), twips(1830));
         }
+    }
+
+    // The caption breaks the frame's top line six pixels in from the frame's left edge, and its
+    // text starts two pixels further on.
+    void aFrameCaptionSitsOnItsTopLine() {
+        PausedGame g;
+        auto* minesFrame = g.colonyWindow()->findChild<QGroupBox*>("Frame2");
+        QCOMPARE(minesFrame->title(), QString("Mines"));
+        const QImage face = minesFrame->grab().toImage();
+        const auto dark = [&](int x, int y) { return qGray(face.pixel(x, y)) < 64; };
+        const int lineRow = QFontMetrics(minesFrame->font()).height() / 2;
+        // Left of the caption the line runs on; the caption's own background breaks it.
+        for (int x = 0; x < 6; ++x)
+            QVERIFY2(dark(x, lineRow), qPrintable(QString("the top line has a gap at x = %1").arg(x)));
+        QVERIFY(!dark(6, lineRow));
+        // Above the line only the caption's letters are dark.
+        int firstInk = -1;
+        for (int x = 0; x < face.width() && firstInk < 0; ++x)
+            for (int y = 0; y < lineRow; ++y)
+                if (dark(x, y)) firstInk = x;
+        QCOMPARE(firstInk, 8);
     }
 
     void buildNewInTheLabsFrame() {
@@ -408,6 +439,128 @@ private slots:
         QCOMPARE(g.openWindowsNamed(form), 1);
     }
 
+    // The sheets as the player reads them, word for word, and the light grey box around each
+    // section, in pixels.
+    void everySheetWordForWordInItsBoxes_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<QRect>>("boxes");
+        QTest::newRow("factory") << int(BuildingKind::Factory)
+                                 << QStringList{"Resources Needed To Build:",
+                                                "Ore - 35 per factory",
+                                                "Power - 35 per factory",
+                                                "Life - 35 per factory",
+                                                "Humans - 35 per factory",
+                                                "Resources Needed To Maintain:",
+                                                "Ore - 5 per 10 turns per factory",
+                                                "Power - 5 per 10 turns per factory",
+                                                "Life - 5 per 10 turns per factory",
+                                                "Resources Created:",
+                                                "Shuttles- 1 per factory per 20 turns"}
+                                 << QList<QRect>{{6, 6, 247, 102}, {6, 114, 247, 84}, {6, 210, 247, 48}};
+        QTest::newRow("house") << int(BuildingKind::House)
+                               << QStringList{"Resources Needed To Build:",
+                                              "Ore - 35 per house",
+                                              "Power- 35 per house",
+                                              "Life - 35 per house",
+                                              "Humans - 35 per house",
+                                              "Resources Needed To Maintain:",
+                                              "Ore - 5 per 10 turns per house",
+                                              "Power - 5 per 10 turns per house",
+                                              "Life- 5 per 10 turns per house",
+                                              "Resources Created:",
+                                              "Life- 25 per 10 turns per house",
+                                              "Housing Capacity:",
+                                              "250 humans per house"}
+                               << QList<QRect>{{6, 6, 247, 102},
+                                               {6, 120, 247, 84},
+                                               {6, 216, 247, 48},
+                                               {6, 276, 247, 48}};
+        QTest::newRow("mine") << int(BuildingKind::Mine)
+                              << QStringList{"Resources Needed To Build:",
+                                             "Ore - 35 per mine",
+                                             "Power - 35 per mine",
+                                             "Life - 35 per mine",
+                                             "Humans - 35 per mine",
+                                             "Resources Needed To Maintain:",
+                                             "Ore - 5 per 10 turns per mine",
+                                             "Power - 5 per 10 turns per mine",
+                                             "Life - 5 per 10 turns per mine",
+                                             "Resources Created:",
+                                             "Ore - 25 per 10 turns per mine"}
+                              << QList<QRect>{{6, 12, 247, 102}, {6, 132, 247, 78}, {6, 228, 247, 48}};
+        QTest::newRow("power plant") << int(BuildingKind::PowerPlant)
+                                     << QStringList{"Resources Needed To Build:",
+                                                    "Ore - 35 per power plant",
+                                                    "Power - 35 per power plant",
+                                                    "Life - 35 per power plant",
+                                                    "Humans - 35 per power plant",
+                                                    "Resources Needed To Maintain:",
+                                                    "Ore - 5 per 10 turns per power plant",
+                                                    "Life - 5 per 10 turns per power plant",
+                                                    "Power - 5 per 10 turns per power plant",
+                                                    "Resources Created:",
+                                                    "Power - 25 per 10 turns per power plant"}
+                                     << QList<QRect>{{6, 6, 247, 102}, {6, 132, 247, 84}, {6, 228, 247, 48}};
+        QTest::newRow("rec. center") << int(BuildingKind::RecCenter)
+                                     << QStringList{"Resources Needed To Build:",
+                                                    "Ore - 35 per rec. center",
+                                                    "Power - 35 per rec. center",
+                                                    "Life - 35 per rec. center",
+                                                    "Humans - 35 per rec. center",
+                                                    "Resources Needed To Maintain:",
+                                                    "Ore - 5 per 10 turns per rec. center",
+                                                    "Power - 5 per 10 turns per rec. center",
+                                                    "Life - 5 per 10 turns per rec. center",
+                                                    "Effect:",
+                                                    "Increased birth rate/Improved morale"}
+                                     << QList<QRect>{{6, 6, 247, 102}, {6, 120, 247, 84}, {6, 216, 247, 42}};
+        QTest::newRow("lab") << int(BuildingKind::Lab)
+                             << QStringList{"Resources Needed To Build:",
+                                            "Ore - 35 per lab",
+                                            "Power - 35 per lab",
+                                            "Life - 35 per lab",
+                                            "Humans - 35 per lab",
+                                            "Resources Needed To Maintain:",
+                                            "Ore - 5 per 10 turns per lab",
+                                            "Power - 5 per 10 turns per lab",
+                                            "Life - 5 per 10 turns per lab",
+                                            "Resources Created:",
+                                            "Science Points - 2 per 10 turns per lab"}
+                             << QList<QRect>{{6, 6, 247, 96}, {6, 114, 247, 78}, {6, 204, 247, 42}};
+    }
+    void everySheetWordForWordInItsBoxes() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, lines);
+        QFETCH(QList<QRect>, boxes);
+        PausedGame g;
+        ColonyWindow* w = g.colonyWindow();
+        button(w, buildingControlsOf(BuildingKind(kind)).detailsButton)->click();
+        DetailSheet* sheet = w->detailSheet(BuildingKind(kind));
+        QVERIFY(sheet != nullptr);
+        // Top to bottom, in the game's bold face.
+        QList<QLabel*> labels = sheet->findChildren<QLabel*>();
+        std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+        QStringList shown;
+        for (QLabel* label : labels) {
+            shown << label->text();
+            QCOMPARE(label->font().weight(), QFont::Bold);
+        }
+        QCOMPARE(shown, lines);
+
+        const QList<ShapeWidget*> shapes = sheet->findChildren<ShapeWidget*>();
+        QList<QRect> drawn;
+        for (ShapeWidget* shape : shapes)
+            drawn << shape->geometry();
+        QCOMPARE(drawn, boxes);
+        // Light grey inside each box, the sheet's dark grey just beside it.
+        const QImage face = sheet->grab().toImage();
+        for (const QRect& box : boxes) {
+            QCOMPARE(face.pixelColor(box.topLeft() + QPoint(3, 3)), lightGrey);
+            QCOMPARE(face.pixelColor(box.topLeft() + QPoint(-3, 3)), darkGrey);
+        }
+    }
+
     void okAgainRightAfterOkBuildsAFreshSheet() {
         // The closed sheet is deleted later; a click before that must not bring it back.
         PausedGame g;
@@ -424,21 +577,53 @@ private slots:
         QCOMPARE(g.openWindowsNamed("Form9"), 1);
     }
 
-    void enterAndEscapeCloseASheet_data() {
+    // Every window with a cancel button, closed by Enter and by Escape where the keyboard is:
+    // a sheet's OK is both, the chooser's Cancel leaves the colony unchosen.
+    void enterAndEscapeCloseTheWindow_data() {
+        QTest::addColumn<QString>("window");
         QTest::addColumn<int>("key");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::addColumn<QString>("oreAfter");
+        for (const BuildingKind kind : allKinds) {
+            const QString sheet = QString::fromLatin1(detailSheetLayout(kind).name);
+            const QString title = QString::fromLatin1(detailSheetLayout(kind).title);
+            QTest::newRow(qPrintable(title + ", Enter")) << sheet << int(Qt::Key_Return) << "250 Ore";
+            QTest::newRow(qPrintable(title + ", Escape")) << sheet << int(Qt::Key_Escape) << "250 Ore";
+        }
+        // The chooser's OK chooses the colony, and so updates it.
+        QTest::newRow("Other Colonies, Enter") << "Form5" << int(Qt::Key_Return) << "260 Ore";
+        QTest::newRow("Other Colonies, Escape") << "Form5" << int(Qt::Key_Escape) << "250 Ore";
     }
-    void enterAndEscapeCloseASheet() {
+    void enterAndEscapeCloseTheWindow() {
+        QFETCH(QString, window);
         QFETCH(int, key);
+        QFETCH(QString, oreAfter);
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        button(w, "Command20")->click();
-        QPointer<DetailSheet> sheet = w->detailSheet(BuildingKind::Lab);
+        QPointer<QWidget> shown;
+        std::optional<BuildingKind> sheetKind;
+        for (const BuildingKind kind : allKinds)
+            if (window == QLatin1String(detailSheetLayout(kind).name)) sheetKind = kind;
+        if (sheetKind) {
+            button(w, buildingControlsOf(*sheetKind).detailsButton)->click();
+            shown = w->detailSheet(*sheetKind);
+        } else {
+            w->Command9->click();
+            g.chooser()->List1->setCurrentRow(0);
+            shown = g.chooser();
+        }
+        QVERIFY(shown);
+        QCOMPARE(g.active(), g.sub(shown));
         QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
-        QTest::keyClick(sheet.data(), Qt::Key(key));
-        QVERIFY(w->detailSheet(BuildingKind::Lab) == nullptr);
-        QTRY_VERIFY(sheet.isNull());
+        QWidget* keyboard = QApplication::focusWidget();
+        QTest::keyClick(keyboard != nullptr && shown->isAncestorOf(keyboard) ? keyboard : shown.data(),
+                        Qt::Key(key));
+        if (sheetKind) {
+            QVERIFY(w->detailSheet(*sheetKind) == nullptr);
+            QTRY_VERIFY(shown.isNull());
+        } else {
+            QVERIFY(!g.sub(shown)->isVisible());
+        }
+        QCOMPARE(w->Label7->text(), oreAfter);
     }
 
     void sheetsStayAsTheyAreWhenTheColonyChanges() {

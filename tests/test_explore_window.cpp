@@ -47,6 +47,42 @@ int boxesShowing(const ScriptedUi& ui, const std::string& text) {
     return int(std::count(texts.begin(), texts.end(), text));
 }
 
+// What each frame's lists are set to before its Launch, and whether that Launch probes.
+struct Choice {
+    QListWidget* ExploreWindow::*list;
+    const char* entry;
+};
+const Choice probeChoices[] = {{&ExploreWindow::List1, "Phoebe"}, {&ExploreWindow::List4, "Themis 1"}};
+const Choice explorationChoices[] = {{&ExploreWindow::List2, "SE"}, {&ExploreWindow::List3, "Themis 1"}};
+
+struct ArrowKeyChoice {
+    const char* name;
+    bool probes; // in the probing frame, else in the exploration frame
+    int list;    // which of its frame's two lists
+};
+const ArrowKeyChoice arrowKeyChoices[] = {
+    {"planet to probe", true, 0},
+    {"colony sending the probe", true, 1},
+    {"hemisphere to explore", false, 0},
+    {"colony sending the explorers", false, 1},
+};
+
+QString selectedEntry(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
+// Chooses the entry with Down, then Up, as a player does who does not know where the
+// keyboard starts in the list; false if the arrow keys never reach it.
+bool arrowTo(QListWidget* list, const QString& entry) {
+    list->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < list->count() && selectedEntry(list) != entry; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    for (int i = 0; i < list->count() && selectedEntry(list) != entry; ++i)
+        QTest::keyClick(list, Qt::Key_Up);
+    return selectedEntry(list) == entry;
+}
+
 } // namespace
 
 class ExploreWindowTest : public QObject {
@@ -113,6 +149,45 @@ private slots:
         QCOMPARE(form->defaultButton(), form->Command6);
         QVERIFY(form->Command6->isDefault());
         QVERIFY(!form->Command1->isDefault());
+    }
+
+    // Everything chosen with the mouse, the other frame last; then one entry chosen with the
+    // arrow keys moves the default to its own frame's Launch, and Enter launches that.
+    void arrowKeysMoveTheDefaultButton_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(arrowKeyChoices)); ++i)
+            QTest::newRow(arrowKeyChoices[i].name) << i;
+    }
+    void arrowKeysMoveTheDefaultButton() {
+        QFETCH(int, row);
+        const ArrowKeyChoice& choice = arrowKeyChoices[row];
+        ExploreOpen g;
+        ExploreWindow* form = g.form;
+        QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
+        form->planetExplorable(Planet::Thea);
+        // A second colony, so that the arrow keys have somewhere to go in the colony lists.
+        addColonyToLists(g.game(), "SSThea");
+        const Choice* ownFrame = choice.probes ? probeChoices : explorationChoices;
+        const Choice* otherFrame = choice.probes ? explorationChoices : probeChoices;
+        QPushButton* ownLaunch = choice.probes ? form->Command6 : form->Command1;
+        QPushButton* otherLaunch = choice.probes ? form->Command1 : form->Command6;
+        g.clickOption(form->Option2); // Thea
+        const Choice& mouseChosen = ownFrame[1 - choice.list];
+        QVERIFY(clickEntry(form->*mouseChosen.list, mouseChosen.entry));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(clickEntry(form->*otherFrame[i].list, otherFrame[i].entry));
+        QCOMPARE(form->defaultButton(), otherLaunch);
+
+        QListWidget* keyChosen = form->*ownFrame[choice.list].list;
+        QVERIFY(arrowTo(keyChosen, ownFrame[choice.list].entry));
+        QCOMPARE(form->defaultButton(), ownLaunch);
+        QTest::keyClick(keyChosen, Qt::Key_Return);
+        const bool probing = g.state().probeUnderway[planetIndex(Planet::Phoebe)];
+        const bool exploring = g.state().explorationUnderway[*hemisphereIndex(Planet::Thea, Hemisphere::SE)];
+        QCOMPARE(probing, choice.probes);
+        QCOMPARE(exploring, !choice.probes);
+        QCOMPARE(g.colony("Themis_1").shuttles, 9);
+        QCOMPARE(g.boxes.beeps, 0);
     }
 
     void returnLaunchesWhatWasChosenLast() {

@@ -317,6 +317,15 @@ private slots:
         QCOMPARE(watch->Timer1->isActive(), interval != 0);
         if (interval != 0) QCOMPARE(watch->Timer1->interval(), interval);
         QCOMPARE(g.state().turnNumber, 0);
+        if (interval == 0) return;
+        // Each tick plays one turn. A tick is the timer's event, as the event loop delivers it
+        // once the interval has passed; sent here, it needs no wait of up to 30 s.
+        for (int tick = 1; tick <= 3; ++tick) {
+            QTimerEvent elapsed(watch->Timer1->timerId());
+            QCoreApplication::sendEvent(watch->Timer1, &elapsed);
+            QCOMPARE(g.state().turnNumber, tick);
+        }
+        QCOMPARE(watch->Label2->text(), QString(" 3"));
     }
 
     void stepsWhilePausedLeaveTheClockPaused() {

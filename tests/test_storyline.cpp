@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 // The story line: its twelve events in order, with their exact messages and box kinds, the
-// rebel dialogue, the three threads across the turns, and every way the game ends.
+// rebel dialogue, the three threads across the turns, every way the game ends, and the states
+// in which an event must wait.
 
 #include "kit/scripted_ui.h"
 
@@ -197,6 +198,139 @@ const Ending endings[] = {
       {MessageKind::Warning, "Good choice!"},
       {MessageKind::Question, says::plagueOffer},
       {MessageKind::Report, says::plagueRefused}}},
+};
+
+// Events that must not fire: how the game stands, and the turns over which the story runs in
+// that state without a box, a notice or a changed value.
+struct Quiet {
+    const char* name;
+    std::function<void(StoryGame&)> setUp;
+    std::int32_t firstTurn;
+    std::int32_t lastTurn;
+};
+
+const Quiet quietPasses[] = {
+    {"the cloaked planet before the sensors", [](StoryGame&) {}, 1, 1000},
+    {"the decloaker with three labs at Coeus",
+     [](StoryGame& g) {
+         g.game.state.decloakStage = decloakPlanetReported;
+         g.colony("SSCoeus_1").labs = 3;
+     },
+     801, 1499},
+    {"the decloaker with four labs before the planet is seen",
+     [](StoryGame& g) { g.colony("SSCoeus_1").labs = 4; }, 801, 1499},
+    {"the decloaker a second time",
+     [](StoryGame& g) {
+         g.game.state.decloakStage = decloakPlanetReported;
+         g.colony("SSCoeus_1").labs = 4;
+         g.game.story.decloakerUsed = true;
+     },
+     1501, 1599},
+    {"Crius at turn 1500 without the decloaker",
+     [](StoryGame& g) {
+         g.game.state.decloakStage = decloakPlanetReported;
+         g.colony("SSCoeus_1").labs = 3;
+     },
+     1500, 1500},
+    {"Crius before turn 1500",
+     [](StoryGame& g) {
+         g.game.state.decloakStage = decloakPlanetReported;
+         g.game.story.decloakerUsed = true;
+     },
+     1400, 1499},
+    {"Crius after turn 1500",
+     [](StoryGame& g) {
+         g.game.state.decloakStage = decloakPlanetReported;
+         g.game.story.decloakerUsed = true;
+     },
+     1501, 1700},
+    {"the plague cure before turn 1600",
+     [](StoryGame& g) {
+         g.game.story.decloakerUsed = true;
+         g.colony("Crius_1").labs = 2;
+     },
+     1501, 1599},
+    {"the plague cure with one lab at Crius",
+     [](StoryGame& g) {
+         g.game.story.decloakerUsed = true;
+         g.colony("Crius_1").labs = 1;
+     },
+     1600, 2000},
+    {"the plague cured a second time",
+     [](StoryGame& g) {
+         g.game.story.decloakerUsed = true;
+         g.game.story.plagueCured = true;
+         g.colony("Crius_1").labs = 2;
+     },
+     1600, 1700},
+    {"the anomalies before turn 5000", [](StoryGame& g) { g.exploreThea(Hemisphere::NW); }, 4900, 4999},
+    {"the anomalies without a colony on Thea",
+     [](StoryGame& g) {
+         g.exploreThea(Hemisphere::SW);
+         g.exploreThea(Hemisphere::SE);
+     },
+     5000, 5100},
+    {"the anomalies a second time",
+     [](StoryGame& g) {
+         g.exploreThea(Hemisphere::NE);
+         g.game.story.anomaliesStruck = true;
+         g.game.story.forceFieldProposed = true;
+     },
+     5000, 5200},
+    {"the force field before the anomalies", [](StoryGame& g) { g.colony("Thea_1").labs = 2; }, 5070, 5200},
+    {"the force field before turn 5070",
+     [](StoryGame& g) {
+         g.game.story.anomaliesStruck = true;
+         g.colony("Thea_1").labs = 2;
+     },
+     5000, 5069},
+    {"the force field invented with one lab",
+     [](StoryGame& g) {
+         g.game.story.anomaliesStruck = true;
+         g.game.story.forceFieldProposed = true;
+         g.colony("Thea_1").labs = 1;
+     },
+     5070, 5200},
+    {"the force field invented a second time",
+     [](StoryGame& g) {
+         g.game.story.anomaliesStruck = true;
+         g.game.story.forceFieldProposed = true;
+         g.game.story.forceFieldInvented = true;
+         g.colony("Thea_1").labs = 2;
+     },
+     5070, 5200},
+    {"the decoder before turn 9000", [](StoryGame& g) { g.game.state.sciencePoints = 30; }, 8900, 8999},
+    // Without the decoder nothing of the Akius thread follows, the war ship included.
+    {"the war ship with the points held under 30 since turn 9000",
+     [](StoryGame& g) { g.game.state.sciencePoints = 29; }, 9000, 10100},
+    {"the attack on Themis 1 before turn 9100", [](StoryGame& g) { g.game.story.akiusThreatDecoded = true; },
+     9000, 9099},
+    {"the attack on Themis 1 a second time",
+     [](StoryGame& g) {
+         g.throughTheCloak();
+         g.colony("Themis_1").labs = 3;
+     },
+     9100, 9999},
+    {"the system cloak before turn 9200",
+     [](StoryGame& g) {
+         g.game.story.akiusThreatDecoded = true;
+         g.game.story.themisOneDestroyed = true;
+     },
+     9100, 9199},
+    {"the war ship before turn 10000", [](StoryGame& g) { g.throughTheCloak(); }, 9200, 9999},
+    {"the victory before the war ship",
+     [](StoryGame& g) {
+         g.throughTheCloak();
+         g.colony("Themis_1").labs = 15;
+     },
+     9200, 9999},
+    {"the war ship a second time, and the victory with fourteen labs",
+     [](StoryGame& g) {
+         g.throughTheCloak();
+         g.game.story.warshipFound = true;
+         g.colony("Themis_1").labs = 14;
+     },
+     10000, 10100},
 };
 
 } // namespace
@@ -586,6 +720,34 @@ private slots:
                  (Boxes{{MessageKind::Report, says::warship}, {MessageKind::Warning, says::victory}}));
         QCOMPARE(g.game.state.sciencePoints, 500);
         QVERIFY(!g.game.turnInProgress);
+    }
+
+    // Each pass of the story over the turns of the row, in the state of the row, changes nothing.
+    void eventsThatMustNotFire_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(quietPasses)); ++i)
+            QTest::newRow(quietPasses[i].name) << i;
+    }
+    void eventsThatMustNotFire() {
+        QFETCH(int, row);
+        const Quiet& quiet = quietPasses[row];
+        StoryGame g;
+        quiet.setUp(g);
+        for (std::int32_t turn = quiet.firstTurn; turn <= quiet.lastTurn; ++turn) {
+            g.game.state.turnNumber = turn;
+            const Snapshot before(g);
+            // A question left unanswered is answered No, and ends the game.
+            try {
+                checkStoryline(g.game);
+            } catch (const ProgramEnded&) {
+                QFAIL(qPrintable(QStringLiteral("the pass of turn %1 ended the game").arg(turn)));
+            }
+            const std::string lastBox = g.ui.boxes.empty() ? std::string() : g.ui.boxes.back().text;
+            QVERIFY2(before.sameAs(g),
+                     qPrintable(QStringLiteral("the pass of turn %1 changed the game; last box: %2")
+                                    .arg(turn)
+                                    .arg(QString::fromStdString(lastBox))));
+        }
     }
 
     void theRebelsAcceptedOnBothCounts() {
