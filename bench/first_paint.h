@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -48,13 +49,19 @@ private:
     std::vector<QWidget*> unpainted_;
 };
 
-// The CPU time (user and system, in milliseconds) the process has used so far, and its peak
-// resident memory in KB, on one line of standard output for the comparison script.
-inline void printStartUpCost() {
+// One end point of a start-up measurement, on one line of standard output for the comparison
+// script: the wall clock (microseconds since the epoch, which the script set against its own
+// clock when it started the program), the CPU time (user and system, in milliseconds) the
+// process has used so far, and its peak resident memory in KB. Never inlined: the comparison
+// has callgrind dump its count as this function is entered, one count per end point.
+[[gnu::noinline]] inline void reportEndPoint() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double cpuMs = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                          double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    std::printf("%.3f %ld\n", cpuMs, usage.ru_maxrss);
+    std::printf("%lld %.3f %ld\n", static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000, cpuMs,
+                usage.ru_maxrss);
     std::fflush(stdout);
 }
