@@ -7,9 +7,12 @@
 // not tell apart, labels that keep their names while their numbers change, cargo bars with
 // their keys, and message boxes read as alerts with the default button Enter presses.
 
+#include "kit/list_clicks.h"
 #include "kit/window_fixture.h"
 
+#include "rules/missions.h"
 #include "ui/message_box.h"
+#include "windows/chooser_window.h"
 #include "windows/colony_controls.h"
 #include "windows/colony_window.h"
 #include "windows/detail_sheets.h"
@@ -27,6 +30,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -360,7 +364,11 @@ private slots:
                                    << "Turn: 1";
         QTest::newRow("next five turns") << "next five"
                                          << "Turn: 5";
-        QTest::newRow("refused launch") << "launch"
+        QTest::newRow("colony chosen") << "choose"
+                                       << "Colony - Themis 1. 260 Ore. 260 Power. 260 Life Support";
+        QTest::newRow("cargo launched") << "launch"
+                                        << "Shuttle launched from Themis 1 to SSThea";
+        QTest::newRow("refused launch") << "refused launch"
                                         << ""; // no news: the box says it
     }
     void theResultOfAnActionIsNews() {
@@ -369,17 +377,32 @@ private slots:
         RunningGame g;
         MainWindow& w = *g.window;
         w.Form2->Command7->click(); // Pause: nothing moves but the action
-        const std::map<QString, QPushButton*> buttons{
-            {"build mine", w.Form3->control<QPushButton>("Command11")},
-            {"dismantle house", w.Form3->control<QPushButton>("Command13")},
-            {"fast", w.Form2->Command1},
-            {"medium", w.Form2->Command3},
-            {"next", w.Form2->Command6},
-            {"next five", w.Form2->Command8},
-            {"launch", w.Form6->L},
+        const auto click = [](QPushButton* button) { return [button] { button->click(); }; };
+        const std::map<QString, std::function<void()>> actions{
+            {"build mine", click(w.Form3->control<QPushButton>("Command11"))},
+            {"dismantle house", click(w.Form3->control<QPushButton>("Command13"))},
+            {"fast", click(w.Form2->Command1)},
+            {"medium", click(w.Form2->Command3)},
+            {"next", click(w.Form2->Command6)},
+            {"next five", click(w.Form2->Command8)},
+            {"choose",
+             [&] {
+                 w.Form3->Command9->click();
+                 w.Form5->List1->setCurrentRow(0);
+                 w.Form5->Command2->click();
+             }},
+            {"launch",
+             [&] {
+                 addColonyToLists(g.game(), "SSThea");
+                 w.showWindow(GameWindowId::Vehicles);
+                 QVERIFY(clickEntry(w.Form6->List1, "Themis 1"));
+                 QVERIFY(clickEntry(w.Form6->List2, "SSThea"));
+                 w.Form6->L->click();
+             }},
+            {"refused launch", click(w.Form6->L)},
         };
         const QString before = lastNews(w);
-        buttons.at(action)->click();
+        actions.at(action)();
         QCOMPARE(lastNews(w), news.isEmpty() ? before : news);
     }
 

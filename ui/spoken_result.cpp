@@ -87,6 +87,10 @@ void SpokenResult::add(const QString& words) {
     words_ << words;
 }
 
+void SpokenResult::alwaysSayIfNoting(QLabel* label) {
+    if (SpokenResult* result = notingFor(label)) result->alwaysSay(label);
+}
+
 void SpokenResult::noteCaption(QLabel* label) {
     SpokenResult* result = notingFor(label);
     if (result == nullptr || result->find(label) != nullptr) return;
@@ -100,14 +104,18 @@ QString SpokenResult::spokenForm(const QLabel* label) {
 }
 
 QStringList SpokenResult::news() const {
+    // What is always said comes first (the turn, the speed, the colony chosen), then the rest in
+    // the order it changed.
     QStringList said;
     bool beyondQuiet = !words_.isEmpty();
-    for (const Noted& n : noted_) {
-        if (n.label.isNull()) continue;
-        const QString now = spokenForm(n.label);
-        if (!n.always && now == n.before) continue;
-        said << now;
-        if (n.label != quietIfOnly_) beyondQuiet = true;
+    for (const bool always : {true, false}) {
+        for (const Noted& n : noted_) {
+            if (n.label.isNull() || n.always != always) continue;
+            const QString now = spokenForm(n.label);
+            if (!always && now == n.before) continue;
+            said << now;
+            if (n.label != quietIfOnly_) beyondQuiet = true;
+        }
     }
     if (quietIfOnly_ != nullptr && !beyondQuiet) return {};
     return said + words_;

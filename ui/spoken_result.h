@@ -34,6 +34,8 @@ public:
     // Words of the window's own, said after the figures ("Shuttle launched ...").
     void add(const QString& words);
 
+    // What alwaysSay does, for the result noting for the label's window, if there is one.
+    static void alwaysSayIfNoting(QLabel* label);
     // Called by setCaption before a label's caption changes.
     static void noteCaption(QLabel* label);
     // How a label is spoken in a result: a caption that says what it counts as it stands ("215

@@ -237,6 +237,8 @@ void ColonyWindow::stocksChanged() {
 }
 
 void ColonyWindow::colonyChosen(std::string_view shownName) {
+    // The colony chosen is said even if it was shown already: the player hears the choice.
+    SpokenResult::alwaysSayIfNoting(Label16);
     setCaption(Label16, colonyHeadingText(shownName));
 }
 

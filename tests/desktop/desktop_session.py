@@ -353,7 +353,7 @@ class Reader:
 
     def windows(self):
         """The game's windows inside the main window, by name."""
-        area = self.one(self.main_window(), "layered pane", "")
+        area = self.one(self.main_window(), "layered pane", "Quenvarra game windows")
         children = [area.getChildAtIndex(i) for i in range(area.childCount)]
         return {w.name: w for w in children if w is not None and w.getRole() == self.role("frame")}
 

@@ -106,6 +106,18 @@ class BlindPlayer:
                 heard.append(self.speech.since_mark())
         raise Failure(f"Ctrl+Tab never reached the window {title}; it reached {heard}")
 
+    def open_menu(self, keys, entry):
+        """The menu's access key, pressed again after Escape if no menu was spoken."""
+        for _ in range(3):
+            self.press(keys)
+            try:
+                self.hears(f"the menu with '{entry}'", entry, timeout=5)
+                return
+            except Failure:
+                self.press("Escape")
+                time.sleep(0.5)
+        raise Failure(f"{keys} never opened the menu with '{entry}'")
+
     def tab_to(self, control, key="Tab", presses=25):
         for _ in range(presses):
             if control in self.focus_after(key):
@@ -129,8 +141,7 @@ def cycle_is_unbroken(visited, order):
     return True
 
 
-def play(player):
-    # a. The opening story, spoken and answered with Return.
+def opening_story(player):
     player.speech.set_mark()
     player.hears("the first opening box", "Your ship, the EAGLE", timeout=30)
     player.hears("the first box's kind", "alert Quenvarra")
@@ -138,15 +149,17 @@ def play(player):
     player.hears("the second opening box", "Captian...")
     player.press("Return")
     player.hears("the watch window's first speed", "Slow speed push button")
-    print("PASS  a. the opening story is spoken and answered with Return", flush=True)
+    return "both boxes read, each answered with Return"
 
-    # e. A speed button speaks the speed it sets; Pause keeps the figures still from here on.
+
+def speed_button(player):
+    # Pause also keeps the figures still from here on.
     player.tab_to("Pause")
     player.press("space")
-    player.news("the new speed", "Speed: Pause")
-    print("PASS  e. a speed button speaks the new speed", flush=True)
+    return player.news("the new speed", "Speed: Pause")
 
-    # f. Tab round the colony window, forward and back, two laps each.
+
+def tab_cycle(player):
     player.switch_window("Colonies - Themis 1")
     laps = len(COLONY_TAB_ORDER) * 2 + 1
     forward = [player.focus_after("Tab") for _ in range(laps)]
@@ -155,40 +168,43 @@ def play(player):
     back = [player.focus_after("shift+Tab") for _ in range(laps)]
     if not cycle_is_unbroken(back[::-1], COLONY_TAB_ORDER):
         raise Failure(f"Shift+Tab broke the colony window's order: {back}")
-    print(f"PASS  f. Tab and Shift+Tab go round the colony window's {len(COLONY_TAB_ORDER)} controls", flush=True)
+    return f"twice round the colony window's {len(COLONY_TAB_ORDER)} controls, each way"
 
-    # b. Build New on a mine: the new count and stocks, with no other key.
+
+def build_new(player):
+    player.switch_window("Colonies - Themis 1")
     player.tab_to("Build a new mine")
     player.press("space")
-    built = player.news("the build's result", "2 Mines Online", "215 Ore")
-    print(f"PASS  b. Build New is heard: '{built}'", flush=True)
+    return player.news("the build's result", "2 Mines Online", "215 Ore")
 
-    # c. A review of the window (Orca's flat review, read whole: the keypad's + twice).
+
+def colony_review(player):
+    # Orca's flat review of the window, read whole: the keypad's + twice.
     player.press("KP_Add", "KP_Add")
-    heard = player.speech.wait("every figure of the colony window",
-                               lambda said: all(any(f in u for u in said) for f in COLONY_FIGURES), 30)
-    player.press("KP_Subtract")  # out of the review again
-    missing = [f for f in COLONY_FIGURES if not any(f in u for u in heard)]
-    if missing:
-        raise Failure(f"the review did not speak {missing}")
-    print(f"PASS  c. a review of the colony window speaks all {len(COLONY_FIGURES)} figures", flush=True)
+    try:
+        heard = player.speech.wait("every figure of the colony window",
+                                   lambda said: all(any(f in u for u in said) for f in COLONY_FIGURES), 30)
+    finally:
+        player.press("KP_Subtract")  # out of the review again
+    return f"all {len(COLONY_FIGURES)} figures, e.g. '{next(u for u in heard if 'Mine count' in u)}'"
 
-    # d. ">" to turn 10: each press speaks its turn; the tenth what the colony update changed.
+
+def turn_ten(player):
     player.switch_window("Watch")
     player.tab_to("Next turn")
     for _ in range(12):
         player.press("space")
         turn_news = player.news("the turn", "Turn: ")
-        turn = int(re.search(r"Turn: (\d+)", turn_news).group(1))
-        if turn == 10:
+        if int(re.search(r"Turn: (\d+)", turn_news).group(1)) == 10:
             break
     else:
         raise Failure("'>' never reached turn 10")
     if "Ore" not in turn_news:
         raise Failure(f"turn 10 did not say what the colony update changed: '{turn_news}'")
-    print(f"PASS  d. '>' is heard, and at turn 10 the update: '{turn_news}'", flush=True)
+    return turn_news
 
-    # g. A refused launch's box, spoken with its kind, and a cargo bar's amounts.
+
+def refusal_and_cargo(player):
     player.switch_window("Command Center")
     player.tab_to("Vehicles")
     player.press("space")
@@ -201,21 +217,40 @@ def play(player):
     player.hears("the launch button again", "Launch the shuttle push button")
     player.press("shift+Tab")
     player.hears("the last cargo bar", "Humans amount scroll bar")
-    amounts = []
     for expected in ("1", "2", "3"):
         player.press("Up")
         player.speech.wait(f"the amount {expected}", lambda said, e=expected: any(u.strip() == e for u in said))
-        amounts.append(expected)
-    print(f"PASS  g. the refusal '{refusal.strip()}' is spoken with its kind; the bar speaks {amounts}",
-          flush=True)
+    return f"'{refusal.strip()}' with its kind; the bar says 1, 2, 3"
 
-    # h. File, Exit: the question spoken, Return answers Yes.
-    player.press("alt+f")
-    player.hears("the File menu", "Exit")
+
+def quit_question(player):
+    player.open_menu("alt+f", "Exit")
     player.press("x")
     player.hears("the quit question", "Really Quit?")
     player.hears("the question's kind", "Question")
     player.press("Return")
+
+
+# The steps in the order a player meets them; one that fails is reported, and the rest go on.
+STEPS = [
+    ("a. the opening story is spoken, each box answered with Return", opening_story),
+    ("e. a speed button speaks the new speed", speed_button),
+    ("f. Tab and Shift+Tab go round the window's controls", tab_cycle),
+    ("b. Build New speaks the new count and ore stock", build_new),
+    ("c. a review of the colony window speaks every figure", colony_review),
+    ("d. '>' speaks the turn, and at turn 10 the update", turn_ten),
+    ("g. a refusal's box is spoken with its kind, a cargo bar its amounts", refusal_and_cargo),
+]
+
+
+def play(player, failures):
+    for label, step in STEPS:
+        try:
+            print(f"PASS  {label}: {step(player)}", flush=True)
+        except Failure as failure:
+            print(f"FAIL  {label}: {failure}", flush=True)
+            failures.append(label)
+    quit_question(player)
 
 
 def main():
@@ -230,10 +265,14 @@ def main():
         speech = session.start_screen_reader()
         game = session.start_game(sys.argv[1], "xcb")
         player = BlindPlayer(session, speech)
-        status = play_to_the_end(game, lambda: play(player), lambda: "the game still runs after Yes to Really Quit?")
+        failures = []
+        status = play_to_the_end(game, lambda: play(player, failures),
+                                 lambda: "the game still runs after Yes to Really Quit?")
         if status != 0:
             raise Failure(f"the game ended with status {status} after Yes to Really Quit?")
         print("PASS  h. 'Really Quit?' is spoken and Yes ends the game with status 0", flush=True)
+        if failures:
+            raise Failure(f"{len(failures)} of {len(STEPS) + 1} steps failed: {failures}")
     except Failure as failure:
         fail(str(failure))
     finally:
