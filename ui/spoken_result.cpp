@@ -76,15 +76,25 @@ SpokenResult::Noted* SpokenResult::find(const QLabel* label) {
     return nullptr;
 }
 
+SpokenResult* SpokenResult::noting() {
+    return noting_ ? this : notingFor(window_);
+}
+
 void SpokenResult::alwaysSay(QLabel* label) {
-    if (Noted* n = find(label))
+    SpokenResult* result = noting();
+    if (result == nullptr) return;
+    if (Noted* n = result->find(label))
         n->always = true;
     else
-        noted_.append({label, spokenForm(label), true});
+        result->noted_.append({label, spokenForm(label), true});
+}
+
+void SpokenResult::quietIfOnly(const QLabel* label) {
+    if (SpokenResult* result = noting()) result->quietIfOnly_ = label;
 }
 
 void SpokenResult::add(const QString& words) {
-    words_ << words;
+    if (SpokenResult* result = noting()) result->words_ << words;
 }
 
 void SpokenResult::alwaysSayIfNoting(QLabel* label) {

@@ -20,8 +20,8 @@ class QWidget;
 class SpokenResult {
 public:
     // Notes the captions that change in the window (a control of the game's main window)
-    // until the result goes out of scope. A result already noting for that window notes these
-    // too, and this one says nothing of its own.
+    // until the result goes out of scope. Inside a result already noting for that window, this
+    // one passes all it is told to that one, which says it all at its end.
     explicit SpokenResult(QWidget* window);
     ~SpokenResult();
     SpokenResult(const SpokenResult&) = delete;
@@ -30,7 +30,7 @@ public:
     // A label that is spoken even if it still shows what it showed (the speed, chosen again).
     void alwaysSay(QLabel* label);
     // Says nothing if this label is all that changed: a turn the clock played is no news.
-    void quietIfOnly(const QLabel* label) { quietIfOnly_ = label; }
+    void quietIfOnly(const QLabel* label);
     // Words of the window's own, said after the figures ("Shuttle launched ...").
     void add(const QString& words);
 
@@ -49,6 +49,8 @@ private:
         bool always;
     };
     Noted* find(const QLabel* label);
+    // The result that notes for the window: this one, or the one it sits in.
+    SpokenResult* noting();
     QStringList news() const;
 
     QPointer<QWidget> window_;
