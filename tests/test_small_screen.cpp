@@ -4,7 +4,8 @@
 // The main window on screens of every size and scale. Where the whole layout fits it opens as
 // it always has, centred and whole. Where it does not, the window opens inside the screen's
 // available area, shrinks at the player's wish, and its main area scrolls, its scroll bars on
-// screen, so that every control of the game's windows can be brought under the mouse.
+// screen, so that every control of the game's windows can be brought under the mouse. A
+// message box taller than the screen keeps its buttons on it.
 //
 // Each screen is the offscreen platform's, given by a configuration file, and each scale is
 // read once by Qt at start-up, so each runs in a child process of its own.
@@ -12,14 +13,17 @@
 #include "kit/window_fixture.h"
 
 #include "ui/game_window.h"
+#include "ui/message_box.h"
 #include "ui/twips.h"
 #include "windows/vehicles_window.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -156,6 +160,56 @@ int runMainWindow() {
     return 0;
 }
 
+// Child side: the opening story's first box, the tallest of the game, as a real box on this
+// screen, beside Qt's own box of the same text; its OK is clicked where it is.
+int runBox() {
+    RunningGame g;
+    MainWindow& w = *g.window;
+    if (!QTest::qWaitForWindowExposed(&w) || g.boxes.boxes.empty()) return 2;
+    const QString text = boxText(g.boxes.boxes.front().text);
+
+    QMessageBox plain(QMessageBox::Information, QString::fromLatin1(boxTitle), text, QMessageBox::Ok, &w);
+    plain.setTextFormat(Qt::PlainText);
+    plain.show();
+    if (!QTest::qWaitForWindowExposed(&plain)) return 2;
+    say("qtBox|" + sizeText(plain.size()));
+    const int plainTextWidth = plain.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->width();
+    plain.hide();
+
+    say("available|" + rectText(available()));
+    bool clicked = false;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->windowHandle()->isExposed() || clicked) return;
+        clicked = true;
+        look.stop();
+        QCoreApplication::processEvents();
+        say("box|" + sizeText(box->size()));
+        say("boxFrame|" + rectText(box->frameGeometry()));
+        QAbstractButton* ok = box->buttons().value(0);
+        say(QStringLiteral("okUnderTheMouse|%1").arg(ok != nullptr && underTheMouse(ok)));
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const auto* pane = box->findChild<QScrollArea*>();
+        say(QStringLiteral("scrolls|%1").arg(pane != nullptr));
+        if (pane != nullptr) {
+            // The whole text is laid out in the pane, which scrolls through all of it, its
+            // lines as long as in Qt's own box.
+            const QScrollBar* bar = pane->verticalScrollBar();
+            say(QStringLiteral("text|%1 %2 %3")
+                    .arg(label->height() >= label->heightForWidth(label->width()))
+                    .arg(bar->isVisible() && bar->maximum() == label->height() - pane->viewport()->height())
+                    .arg(label->width() == plainTextWidth));
+        }
+        if (ok != nullptr) QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    });
+    look.start();
+    showMessageBox(&w, MessageKind::Report, g.boxes.boxes.front().text);
+    say(QStringLiteral("answered|%1").arg(clicked));
+    return 0;
+}
+
 struct ChildSays {
     QMap<QString, QString> lines;
     QRect rect(const QString& key) const {
@@ -270,11 +324,42 @@ private slots:
         centred.moveCenter(available.center());
         QCOMPARE(frame.topLeft(), centred.topLeft());
     }
+
+    void aBoxKeepsItsButtonsOnScreen_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("taller");
+        QTest::newRow("640 x 480 at 2") << QRect(0, 0, 640, 480) << 2.0 << true;
+        QTest::newRow("480 x 800 at 2, upright") << QRect(0, 0, 480, 800) << 2.0 << true;
+        QTest::newRow("640 x 480") << QRect(0, 0, 640, 480) << 1.0 << false;
+        QTest::newRow("1024 x 768 at 1.5") << QRect(0, 0, 1024, 768) << 1.5 << false;
+        QTest::newRow("1920 x 1080 at 2") << QRect(0, 0, 1920, 1080) << 2.0 << false;
+    }
+    void aBoxKeepsItsButtonsOnScreen() {
+        QFETCH(QRect, screen);
+        QFETCH(double, scale);
+        QFETCH(bool, taller);
+        QString failure;
+        const ChildSays says = runOnScreen(screen, scale, "--box", &failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QRect available = says.rect(QStringLiteral("available"));
+        QCOMPARE(says.size(QStringLiteral("qtBox")).height() > available.height(), taller);
+        QVERIFY2(available.contains(says.rect(QStringLiteral("boxFrame"))),
+                 qPrintable(says.lines.value("boxFrame")));
+        QCOMPARE(says.lines.value("okUnderTheMouse"), QString("1"));
+        QCOMPARE(says.lines.value("answered"), QString("1"));
+        QCOMPARE(says.lines.value("scrolls"), QString::number(taller));
+        if (taller)
+            QCOMPARE(says.lines.value("text"), QString("1 1 1"));
+        else
+            QCOMPARE(says.size(QStringLiteral("box")), says.size(QStringLiteral("qtBox")));
+    }
 };
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--main-window") == 0) return runMainWindow();
+    if (argc == 2 && std::strcmp(argv[1], "--box") == 0) return runBox();
     SmallScreenTest test;
     return QTest::qExec(&test, argc, argv);
 }
