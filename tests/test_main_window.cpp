@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -199,7 +200,13 @@ private slots:
             // The frame of a fixed window runs along its whole client area.
             QCOMPARE(f.window->findChild<QWidget*>("Shape99")->geometry(), f.window->rect());
         }
-        QVERIFY(w.area()->width() >= 803 && w.area()->height() >= 552);
+        // The area shows the whole layout (at least 803 x 552) where the screen has room for it;
+        // on one too small, as the offscreen screen's 800 pixels are wide, the window takes
+        // the whole of that side (test_small_screen tries screens of every size).
+        QVERIFY(QTest::qWaitForWindowExposed(&w)); // framed: its size is final
+        const QRect available = w.screen()->availableGeometry();
+        QVERIFY(w.area()->width() >= 803 || w.frameGeometry().width() == available.width());
+        QVERIFY(w.area()->height() >= 552 || w.frameGeometry().height() == available.height());
         // The preloaded windows are hidden again; the clock ticks at Medium.
         QVERIFY(!g.sub(w.Form6)->isVisible());
         QVERIFY(!g.sub(w.Form4)->isVisible());

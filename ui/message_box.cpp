@@ -4,8 +4,17 @@
 #include "ui/message_box.h"
 
 #include "ui/qt_text.h"
+#include "ui/screen_fit.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+
+#include <algorithm>
 
 QString boxText(std::string_view text) {
     QString shown = qtText(text);
@@ -13,8 +22,82 @@ QString boxText(std::string_view text) {
     return shown;
 }
 
+namespace {
+
+QMargins largerEdges(const QMargins& a, const QMargins& b) {
+    return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
+            std::max(a.bottom(), b.bottom())};
+}
+
+class DropLayoutRequests : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::LayoutRequest; }
+};
+
+// Qt makes a box as tall as its text, however short the screen. One taller than the screen's
+// available area shows its text in a scrolling pane instead, so that its buttons stay on
+// screen; every other box is Qt's own.
+class GameBox : public QMessageBox {
+public:
+    explicit GameBox(QWidget* parent) : QMessageBox(parent) {
+        // Until the window manager has framed the box, its frame is a guess.
+        whenFramed(this, [this] { fitOnScreen(); });
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // Sizes the box to its text and centres it over its parent.
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous()) fitOnScreen();
+    }
+
+private:
+    void fitOnScreen() {
+        const QScreen* shownOn = screen();
+        if (shownOn == nullptr) return;
+        const QRect available = shownOn->availableGeometry();
+        // The guess: the main window's frame, the same window manager's.
+        QMargins edges = frameEdges(this);
+        if (parentWidget() != nullptr) edges = largerEdges(edges, frameEdges(parentWidget()->window()));
+        const QSize room = available.size().shrunkBy(edges);
+        if (pane_ == nullptr && (height() <= room.height() || !scrollText())) return;
+        setFixedSize(std::min(width(), room.width()), room.height());
+        // move() places the frame.
+        move(frameInside(geometry().marginsAdded(edges), available).topLeft());
+    }
+
+    // Moves the text into a pane that scrolls, and widens the box by the pane's scroll bar.
+    bool scrollText() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (grid == nullptr || text == nullptr) return false;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(text), &row, &column, &rows, &columns);
+        pane_ = new QScrollArea(this);
+        pane_->setFrameShape(QFrame::NoFrame);
+        pane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pane_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        pane_->setWidgetResizable(true);
+        grid->removeWidget(text);
+        pane_->setWidget(text);
+        grid->addWidget(pane_, row, column, rows, columns);
+        // Qt sizes a box to its whole text again at each request to lay it out: not this one.
+        installEventFilter(new DropLayoutRequests(this));
+        // The text keeps its width, and so its lines.
+        setFixedWidth(width() + pane_->verticalScrollBar()->sizeHint().width());
+        return true;
+    }
+
+    QScrollArea* pane_ = nullptr;
+};
+
+} // namespace
+
 bool showMessageBox(QWidget* parent, MessageKind kind, std::string_view text) {
-    QMessageBox box(parent);
+    GameBox box(parent);
     box.setWindowTitle(QString::fromLatin1(boxTitle));
     box.setTextFormat(Qt::PlainText);
     box.setText(boxText(text));

@@ -7,6 +7,7 @@
 #include "ui/after_first_paint.h"
 #include "ui/game_window.h"
 #include "ui/message_box.h"
+#include "ui/screen_fit.h"
 #include "ui/title_bar_icons.h"
 #include "ui/twips.h"
 #include "ui/window_focus.h"
@@ -25,7 +26,6 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -38,10 +38,18 @@ constexpr int besideColonyGap = 200;
 constexpr int areaWidth = 12032 + 240;
 constexpr int areaHeight = 8276 + 240;
 
+// The main area asks for the whole layout and its margin. On a screen too small for that it
+// takes what there is, and less at the player's wish, and scrolls to the windows past its edges.
+class MainArea : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+    QSize sizeHint() const override { return twipsSize(areaWidth, areaHeight); }
+};
+
 } // namespace
 
 MainWindow::MainWindow(GameUi* scriptedBoxes)
-    : scriptedBoxes_(scriptedBoxes), game_(*this), area_(new QMdiArea(this)) {
+    : scriptedBoxes_(scriptedBoxes), game_(*this), area_(new MainArea(this)) {
     // Before the first sub-window: each would decode the title-bar pictures anew.
     cacheTitleBarIcons();
     setObjectName(QStringLiteral("MDIForm1"));
@@ -49,7 +57,6 @@ MainWindow::MainWindow(GameUi* scriptedBoxes)
     area_->setObjectName(QStringLiteral("MDIClient"));
     area_->setAccessibleName(QStringLiteral("Quenvarra game windows"));
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    area_->setMinimumSize(twipsSize(areaWidth, areaHeight));
     // A window dragged past the edge of the area can be scrolled back into sight.
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -70,15 +77,19 @@ MainWindow::MainWindow(GameUi* scriptedBoxes)
 }
 
 void MainWindow::placeOnScreen() {
-    resize(minimumSizeHint());
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    // Centred, but never with the top-left corner, where the menus are, off a screen smaller
-    // than the window.
+    if (screen == nullptr) {
+        resize(sizeHint());
+        return;
+    }
+    // The whole layout where the screen has room for it, else as much as it has, centred.
     const QRect available = screen->availableGeometry();
+    resize(sizeHint().boundedTo(available.size()));
     QRect frame = frameGeometry();
     frame.moveCenter(available.center());
-    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+    move(frameInside(frame, available).topLeft());
+    // The window manager's frame is known only once the window is on screen.
+    keepFrameOnScreen(this);
 }
 
 MainWindow::~MainWindow() {

@@ -64,7 +64,7 @@ protected:
 
 private:
     void buildMenus();
-    // Centres the window on the screen, its top-left corner on the screen.
+    // Centres the window on the screen, no larger than the screen's available area.
     void placeOnScreen();
     // Start-up's busy pointer, over every window of the program.
     void showBusy(bool busy);
