@@ -17,7 +17,8 @@ namespace {
 
 // Qt ends a program whose display cannot be opened with a fatal message, an abort and a core
 // file. While the application opens its display, its messages are held back: a fatal one
-// becomes one line that says what is wrong and how to give the game a display, and status 1.
+// ends the game with status 1, after Qt's own messages, which say why the display would not
+// open, and one line of the game's that says what is wrong and how to give it a display.
 struct HeldMessage {
     QtMsgType type;
     const char* category;
@@ -39,11 +40,21 @@ std::string noDisplayLine() {
     return line + "; start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a running display\n";
 }
 
+void passHeldMessagesOn() {
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category);
+        qtHandler(message.type, context, message.text);
+    }
+    heldMessages.clear();
+}
+
 void whileOpeningTheDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
         heldMessages.push_back({type, context.category, text});
         return;
     }
+    // Qt's fatal message itself only suggests reinstalling the game.
+    passHeldMessagesOn();
     std::fputs(noDisplayLine().c_str(), stderr);
     std::fflush(stderr);
     // Nothing of the half-opened application may run on the way out.
@@ -64,11 +75,7 @@ void askForNoBusOfItsOwn() {
 
 void displayOpened() {
     qInstallMessageHandler(qtHandler);
-    for (const HeldMessage& message : heldMessages) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category);
-        qtHandler(message.type, context, message.text);
-    }
-    heldMessages.clear();
+    passHeldMessagesOn();
 }
 
 } // namespace
