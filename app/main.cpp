@@ -104,6 +104,7 @@ void* __libc_malloc(std::size_t size) noexcept;
 void* __libc_calloc(std::size_t count, std::size_t size) noexcept;
 void* __libc_realloc(void* block, std::size_t size) noexcept;
 void* __libc_memalign(std::size_t alignment, std::size_t size) noexcept;
+void __libc_free(void* block) noexcept;
 
 void* malloc(std::size_t size) noexcept {
     return granted(__libc_malloc(size), size != 0);
@@ -113,6 +114,10 @@ void* calloc(std::size_t count, std::size_t size) noexcept {
 }
 void* realloc(void* block, std::size_t size) noexcept {
     return granted(__libc_realloc(block, size), size != 0);
+}
+// So that an allocator put before the C library's (LD_PRELOAD) never frees what the C library's gave.
+void free(void* block) noexcept {
+    __libc_free(block);
 }
 // An alignment the allocator refuses is the caller's mistake, not a want of memory.
 void* memalign(std::size_t alignment, std::size_t size) noexcept {
