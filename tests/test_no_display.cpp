@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
-// The game started where it has no display: with neither DISPLAY nor WAYLAND_DISPLAY, with a
-// display that no server answers, and with a platform that cannot start. Each time it must say
-// in one line on standard error what is wrong and how to give it a display, and end with status
-// 1: no abort, no core file.
+// The game started where it has no display: with neither DISPLAY nor WAYLAND_DISPLAY, with an X
+// or a Wayland display that no server answers, and with a platform that cannot start. Each time
+// it must end with status 1, no abort and no core file, and say on standard error why the
+// display would not open, in Qt's own words (a refused connection, a missing server, a plugin
+// that is not there), and then, in one line of its own, what is wrong and how to give it a
+// display.
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,23 +37,37 @@ class NoDisplayTest : public QObject {
 private slots:
     void aClearErrorAndStatusOne_data() {
         QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("names");
-        QTest::newRow("no display at all") << QString() << QString() << "DISPLAY";
-        QTest::newRow("a display nobody answers") << unansweredDisplay() << QString() << "DISPLAY=:";
-        QTest::newRow("a platform that cannot start") << QString() << "no-such-platform"
-                                                      << "QT_QPA_PLATFORM=no-such-platform";
+        QTest::addColumn<QString>("reason"); // what Qt says first
+        const QString nobody = unansweredDisplay();
+        QTest::newRow("no display at all") << QString() << QString() << QString() << "DISPLAY"
+                                           << "could not connect to display";
+        QTest::newRow("a display nobody answers") << nobody << QString() << QString() << "DISPLAY=" + nobody
+                                                  << "could not connect to display " + nobody;
+        QTest::newRow("a Wayland display nobody answers") << QString() << "quenvarra-nobody"
+                                                          << "wayland"
+                                                          << "WAYLAND_DISPLAY=quenvarra-nobody"
+                                                          << "Failed to create wl_display";
+        QTest::newRow("a platform that cannot start")
+            << QString() << QString() << "no-such-platform"
+            << "QT_QPA_PLATFORM=no-such-platform"
+            << "Could not find the Qt platform plugin \"no-such-platform\"";
     }
     void aClearErrorAndStatusOne() {
         QFETCH(QString, display);
+        QFETCH(QString, wayland);
         QFETCH(QString, platform);
         QFETCH(QString, names);
+        QFETCH(QString, reason);
         QTemporaryDir folder; // where a core file would land
         QVERIFY(folder.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
             env.remove(QString::fromLatin1(name));
         if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+        if (!wayland.isEmpty()) env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
         if (!platform.isEmpty()) env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         QProcess game;
         game.setProcessEnvironment(env);
@@ -61,12 +80,19 @@ private slots:
         QVERIFY2(QDir(folder.path()).entryList({QStringLiteral("core*")}, QDir::Files).isEmpty(),
                  "a core file was left");
         const QStringList lines = said.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QVERIFY2(lines.size() == 1, qPrintable(said));
-        const QString& line = lines.front();
-        QVERIFY2(line.startsWith(QLatin1String("quenvarra: ")), qPrintable(line));
+        QVERIFY2(!lines.isEmpty(), "nothing was said");
+        // The game's own line is the last, and its only one.
+        const QString& line = lines.back();
+        QVERIFY2(line.startsWith(QLatin1String("quenvarra: ")), qPrintable(said));
+        QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^quenvarra:"))).size() == 1,
+                 qPrintable(said));
         QVERIFY2(line.contains(names), qPrintable(line));
         QVERIFY2(line.contains(QLatin1String("set DISPLAY or WAYLAND_DISPLAY")), qPrintable(line));
-        QVERIFY2(!line.contains(QLatin1String("Reinstalling")), qPrintable(line));
+        // Qt's reason comes before it; Qt's last word, which suggests reinstalling, is left out.
+        const auto reasonAt = std::find_if(lines.begin(), lines.end(),
+                                           [&](const QString& written) { return written.contains(reason); });
+        QVERIFY2(reasonAt < lines.end() - 1, qPrintable(said));
+        QVERIFY2(!said.contains(QLatin1String("Reinstalling")), qPrintable(said));
     }
 };
 

@@ -345,7 +345,7 @@ def main():
         if status != 0:
             raise Failure(f"the game ended with status {status} after the victory")
     except Failure as failure:
-        print(session.log("game.log")[-3000:])
+        session.print_logs()
         fail(str(failure))
     finally:
         left = session.end()

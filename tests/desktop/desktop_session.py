@@ -140,6 +140,16 @@ class Session:
         except OSError:
             return ""
 
+    def print_logs(self, tail=3000):
+        """Prints the end of every log of the session, the servers' and the buses' first and the
+        game's last: when the game does not start, the X server or the compositor says why as often
+        as the game does."""
+        names = sorted(name for name in os.listdir(self.work) if name.endswith(".log"))
+        for name in sorted(names, key=lambda name: name == "game.log"):
+            text = self.log(name).rstrip()
+            print(f"---- {name}" + (f", its last {tail} characters" if len(text) > tail else ""))
+            print(text[-tail:] if text else "(empty)", flush=True)
+
     def start_xvfb(self):
         """A private X server; it picks a free display and tells us which."""
         read_end, write_end = os.pipe()

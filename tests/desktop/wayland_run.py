@@ -90,8 +90,7 @@ def main():
         if status != 0:
             raise Failure(f"the game ended with status {status}")
     except Failure as failure:
-        print(session.log("weston.log")[-2000:])
-        print(session.log("game.log")[-2000:])
+        session.print_logs()
         fail(str(failure))
     finally:
         left = session.end()
