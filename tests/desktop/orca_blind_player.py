@@ -274,6 +274,7 @@ def main():
         if failures:
             raise Failure(f"{len(failures)} of {len(STEPS) + 1} steps failed: {failures}")
     except Failure as failure:
+        session.print_logs()
         fail(str(failure))
     finally:
         left = session.end()
