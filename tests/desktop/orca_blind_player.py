@@ -49,6 +49,8 @@ COLONY_FIGURES = [
     "Ore surplus: 10 Surplus Ore", "Power surplus: 10 Surplus Power", "Life support surplus: 10 Surplus Life",
     "Humans surplus: 0 Surplus Humans", "Shuttles surplus: 0 Surplus Shuttles",
 ]
+# The windows on screen in the order the game opened them, the order Ctrl+Tab walks them.
+WALK = ["Colonies - Themis 1", "Command Center", "Watch"]
 FOCUSED_BUTTON = re.compile(r"(?:^|\s)([^.]*?) push button\.?$")
 NEWS = re.compile(r"^notification (.*?)\.?$")
 
@@ -57,6 +59,7 @@ class BlindPlayer:
     def __init__(self, session, speech):
         self.session = session
         self.speech = speech
+        self.window = "Watch"  # where start-up leaves the keyboard
 
     def press(self, *keys):
         """Presses keys after marking the speech: what follows is their answer."""
@@ -90,21 +93,20 @@ class BlindPlayer:
             time.sleep(0.02)
 
     def switch_window(self, title):
-        """Ctrl held and Tab tapped, window after window, until the window is spoken: the main
-        area walks its shown windows in the order they were opened."""
-        heard = []
-        for _ in range(6):
-            self.speech.set_mark()
-            # Qt takes a tap as a step of the walk once Ctrl has been held a moment.
-            self.session.keys("keydown", "ctrl", "sleep", "0.6", "key", "Tab", "keyup", "ctrl")
-            try:
-                self.speech.wait(f"the window {title}", lambda said: any(title in u for u in said), 3)
-                self.speech.wait(f"the control that has the keyboard in {title}",
-                                 lambda said: any(FOCUSED_BUTTON.search(u) for u in said), 3)
-                return
-            except Failure:
-                heard.append(self.speech.since_mark())
-        raise Failure(f"Ctrl+Tab never reached the window {title}; it reached {heard}")
+        """Ctrl held and Tab tapped until the window: the main area walks its shown windows in
+        the order they were opened, round and round."""
+        taps = (WALK.index(title) - WALK.index(self.window)) % len(WALK)
+        if taps == 0:
+            return
+        self.speech.set_mark()
+        # Qt takes the taps as a walk once Ctrl has been held a moment.
+        self.session.keys("keydown", "ctrl", "sleep", "0.6", *(["key", "--delay", "100", "Tab"] * taps),
+                          "keyup", "ctrl")
+        self.speech.wait(f"the window {title}", lambda said: any(title in u for u in said))
+        self.speech.wait(f"the control that has the keyboard in {title}",
+                         lambda said: any(FOCUSED_BUTTON.search(u) for u in said[
+                             next(i for i, u in enumerate(said) if title in u):]))
+        self.window = title
 
     def open_menu(self, keys, entry):
         """The menu's access key, pressed again after Escape if no menu was spoken."""
