@@ -24,8 +24,8 @@ namespace {
 // A started game, paused, with the explore window open.
 struct ExploreOpen : RunningGame {
     ExploreWindow* form;
-    ExploreOpen() : form(window->Form4) {
-        window->Form2->Command7->click();
+    ExploreOpen() : form(window->exploreWindow) {
+        window->watchWindow->pauseButton->click();
         action("mnuExplore")->trigger();
     }
     void clickOption(QRadioButton* option) {
@@ -34,7 +34,7 @@ struct ExploreOpen : RunningGame {
     // One turn by the watch window's ">".
     void turns(int count) {
         for (int i = 0; i < count; ++i)
-            window->Form2->Command6->click();
+            window->watchWindow->nextTurnButton->click();
     }
 };
 
@@ -52,8 +52,10 @@ struct Choice {
     QListWidget* ExploreWindow::*list;
     const char* entry;
 };
-const Choice probeChoices[] = {{&ExploreWindow::List1, "Phoebe"}, {&ExploreWindow::List4, "Themis 1"}};
-const Choice explorationChoices[] = {{&ExploreWindow::List2, "SE"}, {&ExploreWindow::List3, "Themis 1"}};
+const Choice probeChoices[] = {{&ExploreWindow::probePlanetList, "Phoebe"},
+                               {&ExploreWindow::probeColonyList, "Themis 1"}};
+const Choice explorationChoices[] = {{&ExploreWindow::hemisphereList, "SE"},
+                                     {&ExploreWindow::explorationColonyList, "Themis 1"}};
 
 struct ArrowKeyChoice {
     const char* name;
@@ -90,7 +92,7 @@ class ExploreWindowTest : public QObject {
 private slots:
     void loadsCentredWithItsLists() {
         RunningGame g;
-        ExploreWindow* form = g.window->Form4;
+        ExploreWindow* form = g.window->exploreWindow;
         // Loaded by start-up and hidden again, in the middle of the main area.
         QMdiSubWindow* sub = g.sub(form);
         QVERIFY(!sub->isVisible());
@@ -101,54 +103,55 @@ private slots:
         QCOMPARE(form->objectName(), QString("Form4"));
         QCOMPARE(form->windowTitle(), QString("Exlpore"));
         QCOMPARE(form->size(), twipsSize(9480, 4596));
-        QCOMPARE(entries(form->List1), (QStringList{"Artemis", "Coeus", "Phoebe", "Thea", "Themis"}));
-        QCOMPARE(entries(form->List2), (QStringList{"NE", "NW", "SE", "SW"}));
-        QCOMPARE(entries(form->List3), QStringList{"Themis 1"});
-        QCOMPARE(entries(form->List4), QStringList{"Themis 1"});
+        QCOMPARE(entries(form->probePlanetList),
+                 (QStringList{"Artemis", "Coeus", "Phoebe", "Thea", "Themis"}));
+        QCOMPARE(entries(form->hemisphereList), (QStringList{"NE", "NW", "SE", "SW"}));
+        QCOMPARE(entries(form->explorationColonyList), QStringList{"Themis 1"});
+        QCOMPARE(entries(form->probeColonyList), QStringList{"Themis 1"});
         // Options top to bottom, every one disabled, Crius hidden as well.
-        const QList<QRadioButton*> topToBottom{form->Option2, form->Option1, form->Option4, form->Option3,
-                                               form->Option5};
+        const QList<QRadioButton*> topToBottom{form->theaOption, form->themisOption, form->artemisOption,
+                                               form->phoebeOption, form->criusOption};
         const QStringList captions{"Thea", "Themis", "Artemis", "Phoebe", "Crius"};
         for (qsizetype i = 0; i < topToBottom.size(); ++i) {
             QCOMPARE(topToBottom[i]->text(), captions[i]);
-            QCOMPARE(topToBottom[i]->parentWidget(), form->Frame1);
+            QCOMPARE(topToBottom[i]->parentWidget(), form->explorationFrame);
             QCOMPARE(topToBottom[i]->geometry(), twipsRect(270, 810 + 450 * int(i), 1275, 285));
             QVERIFY(!topToBottom[i]->isEnabled());
             QVERIFY(!topToBottom[i]->isChecked());
         }
-        QVERIFY(form->Option5->isHidden());
-        QVERIFY(!form->Option1->isHidden());
-        QCOMPARE(form->defaultButton(), form->Command6);
-        QCOMPARE(form->Command6->parentWidget(), form->Frame2);
-        QCOMPARE(form->List3->geometry(), twipsRect(2880, 810, 1812, 1968));
+        QVERIFY(form->criusOption->isHidden());
+        QVERIFY(!form->themisOption->isHidden());
+        QCOMPARE(form->defaultButton(), form->launchProbeButton);
+        QCOMPARE(form->launchProbeButton->parentWidget(), form->probingFrame);
+        QCOMPARE(form->explorationColonyList->geometry(), twipsRect(2880, 810, 1812, 1968));
         // Showing it again neither moves it nor fills it twice.
         sub->move(5, 7);
         g.action("mnuExplore")->trigger();
         QCOMPARE(sub->pos(), QPoint(5, 7));
-        QCOMPARE(form->List2->count(), 4);
-        QCOMPARE(form->List4->count(), 1);
+        QCOMPARE(form->hemisphereList->count(), 4);
+        QCOMPARE(form->probeColonyList->count(), 1);
     }
 
     void theDefaultButtonFollowsTheLastChoice() {
         ExploreOpen g;
         ExploreWindow* form = g.form;
         form->planetExplorable(Planet::Phoebe);
-        QVERIFY(clickEntry(form->List2, "SE"));
-        QCOMPARE(form->defaultButton(), form->Command1);
-        QVERIFY(clickEntry(form->List1, "Thea"));
-        QCOMPARE(form->defaultButton(), form->Command6);
-        QVERIFY(clickEntry(form->List3, "Themis 1"));
-        QCOMPARE(form->defaultButton(), form->Command1);
-        QVERIFY(clickEntry(form->List4, "Themis 1"));
-        QCOMPARE(form->defaultButton(), form->Command6);
-        g.clickOption(form->Option3);
-        QVERIFY(form->Option3->isChecked());
-        QCOMPARE(form->defaultButton(), form->Command1);
+        QVERIFY(clickEntry(form->hemisphereList, "SE"));
+        QCOMPARE(form->defaultButton(), form->launchExplorationButton);
+        QVERIFY(clickEntry(form->probePlanetList, "Thea"));
+        QCOMPARE(form->defaultButton(), form->launchProbeButton);
+        QVERIFY(clickEntry(form->explorationColonyList, "Themis 1"));
+        QCOMPARE(form->defaultButton(), form->launchExplorationButton);
+        QVERIFY(clickEntry(form->probeColonyList, "Themis 1"));
+        QCOMPARE(form->defaultButton(), form->launchProbeButton);
+        g.clickOption(form->phoebeOption);
+        QVERIFY(form->phoebeOption->isChecked());
+        QCOMPARE(form->defaultButton(), form->launchExplorationButton);
         // A click on an entry that is already selected moves it back as well.
-        QVERIFY(clickEntry(form->List1, "Thea"));
-        QCOMPARE(form->defaultButton(), form->Command6);
-        QVERIFY(form->Command6->isDefault());
-        QVERIFY(!form->Command1->isDefault());
+        QVERIFY(clickEntry(form->probePlanetList, "Thea"));
+        QCOMPARE(form->defaultButton(), form->launchProbeButton);
+        QVERIFY(form->launchProbeButton->isDefault());
+        QVERIFY(!form->launchExplorationButton->isDefault());
     }
 
     // Everything chosen with the mouse, the other frame last; then one entry chosen with the
@@ -169,9 +172,9 @@ private slots:
         addColonyToLists(g.game(), "SSThea");
         const Choice* ownFrame = choice.probes ? probeChoices : explorationChoices;
         const Choice* otherFrame = choice.probes ? explorationChoices : probeChoices;
-        QPushButton* ownLaunch = choice.probes ? form->Command6 : form->Command1;
-        QPushButton* otherLaunch = choice.probes ? form->Command1 : form->Command6;
-        g.clickOption(form->Option2); // Thea
+        QPushButton* ownLaunch = choice.probes ? form->launchProbeButton : form->launchExplorationButton;
+        QPushButton* otherLaunch = choice.probes ? form->launchExplorationButton : form->launchProbeButton;
+        g.clickOption(form->theaOption); // Thea
         const Choice& mouseChosen = ownFrame[1 - choice.list];
         QVERIFY(clickEntry(form->*mouseChosen.list, mouseChosen.entry));
         for (int i = 0; i < 2; ++i)
@@ -195,16 +198,16 @@ private slots:
         ExploreWindow* form = g.form;
         QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
         form->planetExplorable(Planet::Thea);
-        QVERIFY(clickEntry(form->List1, "Artemis"));
-        QVERIFY(clickEntry(form->List4, "Themis 1"));
-        QVERIFY(clickEntry(form->List2, "NW"));
-        QVERIFY(clickEntry(form->List3, "Themis 1"));
-        g.clickOption(form->Option2);
-        QTest::keyClick(form->List3, Qt::Key_Return);
+        QVERIFY(clickEntry(form->probePlanetList, "Artemis"));
+        QVERIFY(clickEntry(form->probeColonyList, "Themis 1"));
+        QVERIFY(clickEntry(form->hemisphereList, "NW"));
+        QVERIFY(clickEntry(form->explorationColonyList, "Themis 1"));
+        g.clickOption(form->theaOption);
+        QTest::keyClick(form->explorationColonyList, Qt::Key_Return);
         QVERIFY(g.state().explorationUnderway[*hemisphereIndex(Planet::Thea, Hemisphere::NW)]);
         QVERIFY(!g.state().probeUnderway[planetIndex(Planet::Artemis)]);
-        QVERIFY(clickEntry(form->List1, "Artemis"));
-        QTest::keyClick(form->List1, Qt::Key_Enter);
+        QVERIFY(clickEntry(form->probePlanetList, "Artemis"));
+        QTest::keyClick(form->probePlanetList, Qt::Key_Enter);
         QVERIFY(g.state().probeUnderway[planetIndex(Planet::Artemis)]);
         QCOMPARE(g.colony("Themis_1").shuttles, 8);
         QCOMPARE(g.boxes.beeps, 0);
@@ -213,41 +216,42 @@ private slots:
     void aProbeFoundsSSThemisInEveryList() {
         ExploreOpen g;
         ExploreWindow* form = g.form;
-        VehiclesWindow* vehicles = g.window->Form6;
-        ChooserWindow* chooser = g.window->Form5;
+        VehiclesWindow* vehicles = g.window->vehiclesWindow;
+        ChooserWindow* chooser = g.window->chooserWindow;
         g.turns(100);
-        QVERIFY(clickEntry(form->List1, "Themis"));
-        QVERIFY(clickEntry(form->List4, "Themis 1"));
-        form->Command6->click();
+        QVERIFY(clickEntry(form->probePlanetList, "Themis"));
+        QVERIFY(clickEntry(form->probeColonyList, "Themis 1"));
+        form->launchProbeButton->click();
         QCOMPARE(g.colony("Themis_1").shuttles, 9);
         g.turns(32);
         QCOMPARE(boxesShowing(g.boxes, themisProbeReport), 0);
-        QVERIFY(!form->Option1->isEnabled());
-        QCOMPARE(entries(form->List3), QStringList{"Themis 1"});
-        QCOMPARE(entries(chooser->List1), QStringList{"Themis 1"});
+        QVERIFY(!form->themisOption->isEnabled());
+        QCOMPARE(entries(form->explorationColonyList), QStringList{"Themis 1"});
+        QCOMPARE(entries(chooser->coloniesList), QStringList{"Themis 1"});
         g.turns(1);
         QCOMPARE(g.state().turnNumber, 133);
         QCOMPARE(boxesShowing(g.boxes, themisProbeReport), 1);
-        QVERIFY(form->Option1->isEnabled());
-        for (QRadioButton* option : {form->Option2, form->Option3, form->Option4, form->Option5})
+        QVERIFY(form->themisOption->isEnabled());
+        for (QRadioButton* option :
+             {form->theaOption, form->phoebeOption, form->artemisOption, form->criusOption})
             QVERIFY(!option->isEnabled());
         const QStringList colonies{"Themis 1", "SSThemis"};
-        QCOMPARE(entries(form->List3), colonies);
-        QCOMPARE(entries(form->List4), colonies);
-        QCOMPARE(entries(vehicles->List1), colonies);
-        QCOMPARE(entries(vehicles->List2), colonies);
+        QCOMPARE(entries(form->explorationColonyList), colonies);
+        QCOMPARE(entries(form->probeColonyList), colonies);
+        QCOMPARE(entries(vehicles->originList), colonies);
+        QCOMPARE(entries(vehicles->destinationList), colonies);
         // The chooser keeps its entries sorted.
-        QCOMPARE(entries(chooser->List1), (QStringList{"SSThemis", "Themis 1"}));
+        QCOMPARE(entries(chooser->coloniesList), (QStringList{"SSThemis", "Themis 1"}));
         // The new option explores; the station has no shuttle of its own yet.
-        g.clickOption(form->Option1);
-        QVERIFY(clickEntry(form->List2, "SW"));
-        QVERIFY(clickEntry(form->List3, "SSThemis"));
+        g.clickOption(form->themisOption);
+        QVERIFY(clickEntry(form->hemisphereList, "SW"));
+        QVERIFY(clickEntry(form->explorationColonyList, "SSThemis"));
         g.boxes.beeps = 0;
-        form->Command1->click();
+        form->launchExplorationButton->click();
         QCOMPARE(g.boxes.beeps, 1);
         QCOMPARE(g.boxes.boxes.back().text, std::string("Insufficient shuttles as specified colony."));
-        QVERIFY(clickEntry(form->List3, "Themis 1"));
-        form->Command1->click();
+        QVERIFY(clickEntry(form->explorationColonyList, "Themis 1"));
+        form->launchExplorationButton->click();
         QVERIFY(g.state().explorationUnderway[*hemisphereIndex(Planet::Themis, Hemisphere::SW)]);
         QCOMPARE(g.boxes.beeps, 1);
     }
@@ -256,10 +260,10 @@ private slots:
         ExploreOpen g;
         ExploreWindow* form = g.form;
         g.boxes.boxes.clear();
-        form->Command6->click();
-        QVERIFY(clickEntry(form->List2, "NE"));
-        QVERIFY(clickEntry(form->List3, "Themis 1"));
-        form->Command1->click();
+        form->launchProbeButton->click();
+        QVERIFY(clickEntry(form->hemisphereList, "NE"));
+        QVERIFY(clickEntry(form->explorationColonyList, "Themis 1"));
+        form->launchExplorationButton->click();
         QCOMPARE(g.boxes.beeps, 2);
         QCOMPARE(g.boxes.texts(), (std::vector<std::string>{"Select a planet to probe or a colony to use the "
                                                             "shuttle from.",
@@ -269,13 +273,13 @@ private slots:
 
     void foundingsJoinTheColonyListsInOrder() {
         RunningGame g;
-        ExploreWindow* explore = g.window->Form4;
-        VehiclesWindow* vehicles = g.window->Form6;
+        ExploreWindow* explore = g.window->exploreWindow;
+        VehiclesWindow* vehicles = g.window->vehiclesWindow;
         QStringList joined;
-        const std::pair<QListWidget*, const char*> lists[] = {{explore->List3, "Form4.List3"},
-                                                              {vehicles->List2, "Form6.List2"},
-                                                              {explore->List4, "Form4.List4"},
-                                                              {vehicles->List1, "Form6.List1"}};
+        const std::pair<QListWidget*, const char*> lists[] = {{explore->explorationColonyList, "Form4.List3"},
+                                                              {vehicles->destinationList, "Form6.List2"},
+                                                              {explore->probeColonyList, "Form4.List4"},
+                                                              {vehicles->originList, "Form6.List1"}};
         for (const auto& [list, name] : lists)
             QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
                              [&joined, name = name] { joined << name; });
@@ -283,48 +287,48 @@ private slots:
         QCOMPARE(joined, (QStringList{"Form6.List1", "Form6.List2", "Form4.List4", "Form4.List3"}));
         addColonyToLists(g.game(), "Artemis 1");
         const QStringList colonies{"Themis 1", "SSThea", "Artemis 1"};
-        QCOMPARE(entries(vehicles->List1), colonies);
-        QCOMPARE(entries(vehicles->List2), colonies);
-        QCOMPARE(entries(explore->List4), colonies);
-        QCOMPARE(entries(explore->List3), colonies);
+        QCOMPARE(entries(vehicles->originList), colonies);
+        QCOMPARE(entries(vehicles->destinationList), colonies);
+        QCOMPARE(entries(explore->probeColonyList), colonies);
+        QCOMPARE(entries(explore->explorationColonyList), colonies);
         // The planets to probe are not colonies.
-        QCOMPARE(explore->List1->count(), 5);
+        QCOMPARE(explore->probePlanetList->count(), 5);
     }
 
     void criusJoinsWhenTheStoryOpensIt() {
         ExploreOpen g;
         ExploreWindow* form = g.form;
-        QVERIFY(clickEntry(form->List2, "NE"));
+        QVERIFY(clickEntry(form->hemisphereList, "NE"));
         g.game().ui.criusOpened();
-        QCOMPARE(entries(form->List1),
+        QCOMPARE(entries(form->probePlanetList),
                  (QStringList{"Artemis", "Coeus", "Crius", "Phoebe", "Thea", "Themis"}));
-        QVERIFY(form->Option5->isVisible());
-        QVERIFY(!form->Option5->isEnabled());
+        QVERIFY(form->criusOption->isVisible());
+        QVERIFY(!form->criusOption->isEnabled());
         // The story's notice leaves the player's choice of default alone.
-        QCOMPARE(form->defaultButton(), form->Command1);
+        QCOMPARE(form->defaultButton(), form->launchExplorationButton);
         g.game().ui.planetExplorable(Planet::Crius);
-        QVERIFY(form->Option5->isEnabled());
+        QVERIFY(form->criusOption->isEnabled());
     }
 
     void titleBarCloseHidesAndKeepsEverything() {
         ExploreOpen g;
         ExploreWindow* form = g.form;
         form->planetExplorable(Planet::Artemis);
-        g.clickOption(form->Option4);
-        QVERIFY(clickEntry(form->List2, "SW"));
-        QVERIFY(clickEntry(form->List4, "Themis 1"));
+        g.clickOption(form->artemisOption);
+        QVERIFY(clickEntry(form->hemisphereList, "SW"));
+        QVERIFY(clickEntry(form->probeColonyList, "Themis 1"));
         g.sub(form)->close();
         QVERIFY(!g.sub(form)->isVisible());
         addColonyToLists(g.game(), "SSPhoebe"); // founded while hidden
         g.action("mnuExplore")->trigger();
         QVERIFY(form->isVisible());
-        QVERIFY(form->Option4->isEnabled());
-        QVERIFY(form->Option4->isChecked());
-        QCOMPARE(form->List2->selectedItems().first()->text(), QString("SW"));
-        QCOMPARE(form->defaultButton(), form->Command6);
-        QCOMPARE(entries(form->List3), (QStringList{"Themis 1", "SSPhoebe"}));
-        QCOMPARE(entries(form->List4), (QStringList{"Themis 1", "SSPhoebe"}));
-        form->Command2->click();
+        QVERIFY(form->artemisOption->isEnabled());
+        QVERIFY(form->artemisOption->isChecked());
+        QCOMPARE(form->hemisphereList->selectedItems().first()->text(), QString("SW"));
+        QCOMPARE(form->defaultButton(), form->launchProbeButton);
+        QCOMPARE(entries(form->explorationColonyList), (QStringList{"Themis 1", "SSPhoebe"}));
+        QCOMPARE(entries(form->probeColonyList), (QStringList{"Themis 1", "SSPhoebe"}));
+        form->okButton->click();
         QVERIFY(!g.sub(form)->isVisible());
     }
 
@@ -334,12 +338,13 @@ private slots:
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(form));
         const QPoint bare(twips(100), twips(4300));
         QCOMPARE(form->childAt(bare), nullptr);
-        QTest::mousePress(form->Frame1, Qt::RightButton, {}, QPoint(5, form->Frame1->height() - 5));
+        QTest::mousePress(form->explorationFrame, Qt::RightButton, {},
+                          QPoint(5, form->explorationFrame->height() - 5));
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(form));
         QTest::mouseRelease(form, Qt::RightButton, {}, bare);
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(form));
         QTest::mousePress(form, Qt::RightButton, {}, bare);
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->Form2));
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->watchWindow));
     }
 };
 

@@ -42,13 +42,13 @@ const QString coloniesTopic =
     "other colonies to choose from.";
 
 HelpWindow* openHelp(RunningGame& g) {
-    g.window->Form1->Command6->click();
-    return g.window->QuenHelp;
+    g.window->commandCenter->helpButton->click();
+    return g.window->helpWindow;
 }
 
 // Runs the event loop until the unloaded window is really gone.
 bool unloaded(RunningGame& g) {
-    return QTest::qWaitFor([&] { return g.window->QuenHelp.isNull(); }, 2000);
+    return QTest::qWaitFor([&] { return g.window->helpWindow.isNull(); }, 2000);
 }
 
 } // namespace
@@ -72,22 +72,28 @@ private slots:
         QVERIFY(!(g.sub(help)->windowFlags() & Qt::FramelessWindowHint));
         QVERIFY(help->autoFillBackground());
         QCOMPARE(help->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-        QVERIFY(help->Text1->isReadOnly());
-        QCOMPARE(help->Text1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QCOMPARE(help->Text1->geometry(), twipsRect(1980, 630, 4515, 4785));
-        QCOMPARE(help->Label1->text(), QString("Topics:"));
-        QCOMPARE(help->Label1->geometry(), twipsRect(540, 180, 870, 300));
-        QCOMPARE(help->Label2->text(), QString("Information on current topic:"));
-        QCOMPARE(help->Label2->geometry(), twipsRect(2520, 180, 3435, 300));
+        QVERIFY(help->topicText->isReadOnly());
+        QCOMPARE(help->topicText->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(help->topicText->geometry(), twipsRect(1980, 630, 4515, 4785));
+        QCOMPARE(help->topicsLabel->text(), QString("Topics:"));
+        QCOMPARE(help->topicsLabel->geometry(), twipsRect(540, 180, 870, 300));
+        QCOMPARE(help->informationLabel->text(), QString("Information on current topic:"));
+        QCOMPARE(help->informationLabel->geometry(), twipsRect(2520, 180, 3435, 300));
     }
 
     void buttonsInAColumnInTabOrder() {
         RunningGame g;
         HelpWindow* help = openHelp(g);
         const std::pair<QPushButton*, QString> column[] = {
-            {help->Command1, "Colonies"},   {help->Command2, "Vehicles"}, {help->Command3, "Explore"},
-            {help->Command4, "Science"},    {help->Command5, "Speed"},    {help->Command6, "Command Center"},
-            {help->Command7, "Strategies"}, {help->Command8, "Events"},   {help->Command9, "OK"},
+            {help->coloniesButton, "Colonies"},
+            {help->vehiclesButton, "Vehicles"},
+            {help->exploreButton, "Explore"},
+            {help->scienceButton, "Science"},
+            {help->speedButton, "Speed"},
+            {help->commandCenterButton, "Command Center"},
+            {help->strategiesButton, "Strategies"},
+            {help->eventsButton, "Events"},
+            {help->okButton, "OK"},
         };
         for (int i = 0; i < 9; ++i) {
             const auto& [button, caption] = column[i];
@@ -151,34 +157,34 @@ private slots:
         QFETCH(QString, text);
         RunningGame g;
         HelpWindow* help = openHelp(g);
-        QCOMPARE(help->Text1->toPlainText(), openingWording);
+        QCOMPARE(help->topicText->toPlainText(), openingWording);
         auto* topic = help->findChild<QPushButton*>(button);
         topic->click();
-        QCOMPARE(help->Text1->toPlainText(), text);
+        QCOMPARE(help->topicText->toPlainText(), text);
         // Pressed again: the same text, nothing appended.
         topic->click();
-        QCOMPARE(help->Text1->toPlainText(), text);
+        QCOMPARE(help->topicText->toPlainText(), text);
         // Another topic replaces it.
-        (button == "Command7" ? help->Command8 : help->Command7)->click();
-        QVERIFY(help->Text1->toPlainText() != text);
+        (button == "Command7" ? help->eventsButton : help->strategiesButton)->click();
+        QVERIFY(help->topicText->toPlainText() != text);
         QVERIFY(g.openWindowsNamed("QuenHelp") == 1);
     }
 
     void okUnloadsAndTheHelpReturnsWithItsOpeningWording() {
         RunningGame g;
         HelpWindow* help = openHelp(g);
-        QCOMPARE(help->Text1->toPlainText(), openingWording);
-        help->Command1->click();
-        QCOMPARE(help->Text1->toPlainText(), coloniesTopic);
-        help->Command9->click();
+        QCOMPARE(help->topicText->toPlainText(), openingWording);
+        help->coloniesButton->click();
+        QCOMPARE(help->topicText->toPlainText(), coloniesTopic);
+        help->okButton->click();
         QVERIFY(unloaded(g));
         QCOMPARE(g.openWindowsNamed("QuenHelp"), 0);
 
         g.action("mnuHelpHelp")->trigger();
-        HelpWindow* again = g.window->QuenHelp;
+        HelpWindow* again = g.window->helpWindow;
         QVERIFY(again != nullptr);
         QCOMPARE(g.openWindowsNamed("QuenHelp"), 1);
-        QCOMPARE(again->Text1->toPlainText(), openingWording);
+        QCOMPARE(again->topicText->toPlainText(), openingWording);
         QCOMPARE(g.sub(again)->pos(), QPoint(twips(2016), twips(2172)));
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(again));
     }
@@ -186,10 +192,10 @@ private slots:
     void theTitleBarCloseUnloadsItToo() {
         RunningGame g;
         HelpWindow* help = openHelp(g);
-        help->Command8->click();
+        help->eventsButton->click();
         g.sub(help)->close();
         QVERIFY(unloaded(g));
-        QCOMPARE(openHelp(g)->Text1->toPlainText(), openingWording);
+        QCOMPARE(openHelp(g)->topicText->toPlainText(), openingWording);
         QCOMPARE(g.window->findChildren<HelpWindow*>().size(), 1);
     }
 };

@@ -17,16 +17,16 @@ class HelpWindow : public GameWindow {
 public:
     HelpWindow(Game& game, WindowHost& host);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command3;
-    QPushButton* Command4;
-    QPushButton* Command5;
-    QPushButton* Command6;
-    QPushButton* Command7;
-    QPushButton* Command8;
-    QPushButton* Command9;
-    QPlainTextEdit* Text1;
+    QLabel* topicsLabel;
+    QLabel* informationLabel;
+    QPushButton* coloniesButton;
+    QPushButton* vehiclesButton;
+    QPushButton* exploreButton;
+    QPushButton* scienceButton;
+    QPushButton* speedButton;
+    QPushButton* commandCenterButton;
+    QPushButton* strategiesButton;
+    QPushButton* eventsButton;
+    QPushButton* okButton;
+    QPlainTextEdit* topicText;
 };
