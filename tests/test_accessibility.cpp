@@ -92,15 +92,19 @@ QAccessibleInterface* accessible(QObject* object) {
 }
 
 // The vehicles window open, the clock paused, one cargo bar and the label of its amount.
+// One of the vehicles window's cargo bars, and the label of the amount it loads.
+using CargoBar = QScrollBar* VehiclesWindow::*;
+using CargoLabel = QLabel* VehiclesWindow::*;
+
 struct CargoBarOpen : RunningGame {
     QScrollBar* bar;
     QLabel* amount;
     QAccessibleInterface* item;
-    CargoBarOpen(const QString& barName, const QString& amountName) {
+    CargoBarOpen(CargoBar barMember, CargoLabel amountMember) {
         window->watchWindow->pauseButton->click(); // Pause
         window->showWindow(GameWindowId::Vehicles);
-        bar = window->vehiclesWindow->findChild<QScrollBar*>(barName);
-        amount = window->vehiclesWindow->findChild<QLabel*>(amountName);
+        bar = window->vehiclesWindow->*barMember;
+        amount = window->vehiclesWindow->*amountMember;
         item = accessible(bar);
     }
     // What the label beside the bar shows, as a number: "37/100" is 37.
@@ -437,20 +441,17 @@ private slots:
     // The bars hold 100 minus the amount, as the game says; a reader hears and sets the amount
     // the label beside the bar shows, and Increase loads more.
     void cargoBarsSpeakTheAmount_data() {
-        QTest::addColumn<QString>("bar");
-        QTest::addColumn<QString>("amount");
-        QTest::newRow("ore") << "VScroll2"
-                             << "Label8";
-        QTest::newRow("power") << "VScroll3"
-                               << "Label10";
-        QTest::newRow("life support") << "VScroll4"
-                                      << "Label9";
-        QTest::newRow("humans") << "VScroll5"
-                                << "Label11";
+        QTest::addColumn<CargoBar>("bar");
+        QTest::addColumn<CargoLabel>("amount");
+        QTest::newRow("ore") << &VehiclesWindow::oreBar << &VehiclesWindow::oreAmountLabel;
+        QTest::newRow("power") << &VehiclesWindow::powerBar << &VehiclesWindow::powerAmountLabel;
+        QTest::newRow("life support")
+            << &VehiclesWindow::lifeSupportBar << &VehiclesWindow::lifeSupportAmountLabel;
+        QTest::newRow("humans") << &VehiclesWindow::humansBar << &VehiclesWindow::humansAmountLabel;
     }
     void cargoBarsSpeakTheAmount() {
-        QFETCH(QString, bar);
-        QFETCH(QString, amount);
+        QFETCH(CargoBar, bar);
+        QFETCH(CargoLabel, amount);
         CargoBarOpen g(bar, amount);
         QVERIFY(g.bar != nullptr && g.amount != nullptr && g.item != nullptr);
         QAccessibleValueInterface* value = g.item->valueInterface();
@@ -511,7 +512,7 @@ private slots:
 
     // A bar that the keyboard reaches is drawn so, and says so.
     void aFocusedCargoBarShowsIt() {
-        CargoBarOpen g(QStringLiteral("VScroll3"), QStringLiteral("Label10"));
+        CargoBarOpen g(&VehiclesWindow::powerBar, &VehiclesWindow::powerAmountLabel);
         QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
         QScrollBar* before = g.window->vehiclesWindow->oreBar;
         before->setFocus(Qt::TabFocusReason);

@@ -364,7 +364,7 @@ private slots:
 
     void detailsOpenOneSheetPerKind_data() {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("sheetName");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("lastLine");
         QTest::newRow("factory") << int(BuildingKind::Factory) << "Form7"
@@ -388,7 +388,7 @@ private slots:
     }
     void detailsOpenOneSheetPerKind() {
         QFETCH(int, kind);
-        QFETCH(QString, form);
+        QFETCH(QString, sheetName);
         QFETCH(QString, title);
         QFETCH(QString, lastLine);
         PausedGame g;
@@ -397,7 +397,7 @@ private slots:
         details->click();
         QPointer<DetailSheet> sheet = w->detailSheet(BuildingKind(kind));
         QVERIFY(sheet);
-        QCOMPARE(sheet->objectName(), form);
+        QCOMPARE(sheet->objectName(), sheetName);
         QCOMPARE(sheet->windowTitle(), title);
         QCOMPARE(g.active(), g.sub(sheet));
         QVERIFY(!(g.sub(sheet)->windowFlags() & Qt::FramelessWindowHint));
@@ -428,17 +428,17 @@ private slots:
         g.activateColonyWindow();
         details->click();
         QCOMPARE(w->detailSheet(BuildingKind(kind)), sheet.data());
-        QCOMPARE(g.openWindowsNamed(form), 1);
+        QCOMPARE(g.openWindowsNamed(sheetName), 1);
         QCOMPARE(g.active(), g.sub(sheet));
 
         // OK destroys it; the next click builds a new one.
         sheet->okButton->click();
         QVERIFY(w->detailSheet(BuildingKind(kind)) == nullptr);
         QTRY_VERIFY(sheet.isNull());
-        QCOMPARE(g.openWindowsNamed(form), 0);
+        QCOMPARE(g.openWindowsNamed(sheetName), 0);
         details->click();
         QVERIFY(w->detailSheet(BuildingKind(kind)) != nullptr);
-        QCOMPARE(g.openWindowsNamed(form), 1);
+        QCOMPARE(g.openWindowsNamed(sheetName), 1);
     }
 
     // The sheets as the player reads them, word for word, and the light grey box around each

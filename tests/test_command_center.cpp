@@ -17,6 +17,9 @@
 
 namespace {
 
+// One of the command center's buttons, for a table of cases.
+using CenterButton = QPushButton* CommandCenter::*;
+
 // The visible sub-windows and which one is active: what "every window as it was" means.
 struct WindowsAsTheyAre {
     QList<QMdiSubWindow*> visible;
@@ -80,23 +83,19 @@ private slots:
     }
 
     void eachButtonBringsUpItsWindow_data() {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<CenterButton>("button");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Vehicles") << "Command2"
-                                  << "Form6";
-        QTest::newRow("Explore") << "Command7"
-                                 << "Form4";
-        QTest::newRow("Science") << "Command5"
-                                 << "Form10";
-        QTest::newRow("Help") << "Command6"
-                              << "QuenHelp";
+        QTest::newRow("Vehicles") << &CommandCenter::vehiclesButton << "Form6";
+        QTest::newRow("Explore") << &CommandCenter::exploreButton << "Form4";
+        QTest::newRow("Science") << &CommandCenter::scienceButton << "Form10";
+        QTest::newRow("Help") << &CommandCenter::helpButton << "QuenHelp";
     }
     void eachButtonBringsUpItsWindow() {
-        QFETCH(QString, button);
+        QFETCH(CenterButton, button);
         QFETCH(QString, window);
         RunningGame g;
         QCOMPARE(g.openWindowsNamed(window), 0);
-        auto* pressed = g.window->commandCenter->findChild<QPushButton*>(button);
+        QPushButton* pressed = g.window->commandCenter->*button;
         pressed->click();
         QCOMPARE(g.openWindowsNamed(window), 1);
         QMdiSubWindow* active = g.window->area()->activeSubWindow();

@@ -23,8 +23,8 @@ namespace {
 
 // A started game, paused, with the explore window open.
 struct ExploreOpen : RunningGame {
-    ExploreWindow* form;
-    ExploreOpen() : form(window->exploreWindow) {
+    ExploreWindow* exploreWindow;
+    ExploreOpen() : exploreWindow(window->exploreWindow) {
         window->watchWindow->pauseButton->click();
         action("mnuExplore")->trigger();
     }
@@ -92,66 +92,67 @@ class ExploreWindowTest : public QObject {
 private slots:
     void loadsCentredWithItsLists() {
         RunningGame g;
-        ExploreWindow* form = g.window->exploreWindow;
+        ExploreWindow* exploreWindow = g.window->exploreWindow;
         // Loaded by start-up and hidden again, in the middle of the main area.
-        QMdiSubWindow* sub = g.sub(form);
+        QMdiSubWindow* sub = g.sub(exploreWindow);
         QVERIFY(!sub->isVisible());
         const QSize area = g.window->area()->viewport()->size();
         const QSize outer = sub->frameGeometry().size();
         QCOMPARE(sub->pos(),
                  QPoint(area.width() / 2 - outer.width() / 2, area.height() / 2 - outer.height() / 2));
-        QCOMPARE(form->objectName(), QString("Form4"));
-        QCOMPARE(form->windowTitle(), QString("Exlpore"));
-        QCOMPARE(form->size(), twipsSize(9480, 4596));
-        QCOMPARE(entries(form->probePlanetList),
+        QCOMPARE(exploreWindow->objectName(), QString("Form4"));
+        QCOMPARE(exploreWindow->windowTitle(), QString("Exlpore"));
+        QCOMPARE(exploreWindow->size(), twipsSize(9480, 4596));
+        QCOMPARE(entries(exploreWindow->probePlanetList),
                  (QStringList{"Artemis", "Coeus", "Phoebe", "Thea", "Themis"}));
-        QCOMPARE(entries(form->hemisphereList), (QStringList{"NE", "NW", "SE", "SW"}));
-        QCOMPARE(entries(form->explorationColonyList), QStringList{"Themis 1"});
-        QCOMPARE(entries(form->probeColonyList), QStringList{"Themis 1"});
+        QCOMPARE(entries(exploreWindow->hemisphereList), (QStringList{"NE", "NW", "SE", "SW"}));
+        QCOMPARE(entries(exploreWindow->explorationColonyList), QStringList{"Themis 1"});
+        QCOMPARE(entries(exploreWindow->probeColonyList), QStringList{"Themis 1"});
         // Options top to bottom, every one disabled, Crius hidden as well.
-        const QList<QRadioButton*> topToBottom{form->theaOption, form->themisOption, form->artemisOption,
-                                               form->phoebeOption, form->criusOption};
+        const QList<QRadioButton*> topToBottom{exploreWindow->theaOption, exploreWindow->themisOption,
+                                               exploreWindow->artemisOption, exploreWindow->phoebeOption,
+                                               exploreWindow->criusOption};
         const QStringList captions{"Thea", "Themis", "Artemis", "Phoebe", "Crius"};
         for (qsizetype i = 0; i < topToBottom.size(); ++i) {
             QCOMPARE(topToBottom[i]->text(), captions[i]);
-            QCOMPARE(topToBottom[i]->parentWidget(), form->explorationFrame);
+            QCOMPARE(topToBottom[i]->parentWidget(), exploreWindow->explorationFrame);
             QCOMPARE(topToBottom[i]->geometry(), twipsRect(270, 810 + 450 * int(i), 1275, 285));
             QVERIFY(!topToBottom[i]->isEnabled());
             QVERIFY(!topToBottom[i]->isChecked());
         }
-        QVERIFY(form->criusOption->isHidden());
-        QVERIFY(!form->themisOption->isHidden());
-        QCOMPARE(form->defaultButton(), form->launchProbeButton);
-        QCOMPARE(form->launchProbeButton->parentWidget(), form->probingFrame);
-        QCOMPARE(form->explorationColonyList->geometry(), twipsRect(2880, 810, 1812, 1968));
+        QVERIFY(exploreWindow->criusOption->isHidden());
+        QVERIFY(!exploreWindow->themisOption->isHidden());
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchProbeButton);
+        QCOMPARE(exploreWindow->launchProbeButton->parentWidget(), exploreWindow->probingFrame);
+        QCOMPARE(exploreWindow->explorationColonyList->geometry(), twipsRect(2880, 810, 1812, 1968));
         // Showing it again neither moves it nor fills it twice.
         sub->move(5, 7);
         g.action("mnuExplore")->trigger();
         QCOMPARE(sub->pos(), QPoint(5, 7));
-        QCOMPARE(form->hemisphereList->count(), 4);
-        QCOMPARE(form->probeColonyList->count(), 1);
+        QCOMPARE(exploreWindow->hemisphereList->count(), 4);
+        QCOMPARE(exploreWindow->probeColonyList->count(), 1);
     }
 
     void theDefaultButtonFollowsTheLastChoice() {
         ExploreOpen g;
-        ExploreWindow* form = g.form;
-        form->planetExplorable(Planet::Phoebe);
-        QVERIFY(clickEntry(form->hemisphereList, "SE"));
-        QCOMPARE(form->defaultButton(), form->launchExplorationButton);
-        QVERIFY(clickEntry(form->probePlanetList, "Thea"));
-        QCOMPARE(form->defaultButton(), form->launchProbeButton);
-        QVERIFY(clickEntry(form->explorationColonyList, "Themis 1"));
-        QCOMPARE(form->defaultButton(), form->launchExplorationButton);
-        QVERIFY(clickEntry(form->probeColonyList, "Themis 1"));
-        QCOMPARE(form->defaultButton(), form->launchProbeButton);
-        g.clickOption(form->phoebeOption);
-        QVERIFY(form->phoebeOption->isChecked());
-        QCOMPARE(form->defaultButton(), form->launchExplorationButton);
+        ExploreWindow* exploreWindow = g.exploreWindow;
+        exploreWindow->planetExplorable(Planet::Phoebe);
+        QVERIFY(clickEntry(exploreWindow->hemisphereList, "SE"));
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchExplorationButton);
+        QVERIFY(clickEntry(exploreWindow->probePlanetList, "Thea"));
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchProbeButton);
+        QVERIFY(clickEntry(exploreWindow->explorationColonyList, "Themis 1"));
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchExplorationButton);
+        QVERIFY(clickEntry(exploreWindow->probeColonyList, "Themis 1"));
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchProbeButton);
+        g.clickOption(exploreWindow->phoebeOption);
+        QVERIFY(exploreWindow->phoebeOption->isChecked());
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchExplorationButton);
         // A click on an entry that is already selected moves it back as well.
-        QVERIFY(clickEntry(form->probePlanetList, "Thea"));
-        QCOMPARE(form->defaultButton(), form->launchProbeButton);
-        QVERIFY(form->launchProbeButton->isDefault());
-        QVERIFY(!form->launchExplorationButton->isDefault());
+        QVERIFY(clickEntry(exploreWindow->probePlanetList, "Thea"));
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchProbeButton);
+        QVERIFY(exploreWindow->launchProbeButton->isDefault());
+        QVERIFY(!exploreWindow->launchExplorationButton->isDefault());
     }
 
     // Everything chosen with the mouse, the other frame last; then one entry chosen with the
@@ -165,25 +166,27 @@ private slots:
         QFETCH(int, row);
         const ArrowKeyChoice& choice = arrowKeyChoices[row];
         ExploreOpen g;
-        ExploreWindow* form = g.form;
+        ExploreWindow* exploreWindow = g.exploreWindow;
         QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
-        form->planetExplorable(Planet::Thea);
+        exploreWindow->planetExplorable(Planet::Thea);
         // A second colony, so that the arrow keys have somewhere to go in the colony lists.
         addColonyToLists(g.game(), "SSThea");
         const Choice* ownFrame = choice.probes ? probeChoices : explorationChoices;
         const Choice* otherFrame = choice.probes ? explorationChoices : probeChoices;
-        QPushButton* ownLaunch = choice.probes ? form->launchProbeButton : form->launchExplorationButton;
-        QPushButton* otherLaunch = choice.probes ? form->launchExplorationButton : form->launchProbeButton;
-        g.clickOption(form->theaOption); // Thea
+        QPushButton* ownLaunch =
+            choice.probes ? exploreWindow->launchProbeButton : exploreWindow->launchExplorationButton;
+        QPushButton* otherLaunch =
+            choice.probes ? exploreWindow->launchExplorationButton : exploreWindow->launchProbeButton;
+        g.clickOption(exploreWindow->theaOption); // Thea
         const Choice& mouseChosen = ownFrame[1 - choice.list];
-        QVERIFY(clickEntry(form->*mouseChosen.list, mouseChosen.entry));
+        QVERIFY(clickEntry(exploreWindow->*mouseChosen.list, mouseChosen.entry));
         for (int i = 0; i < 2; ++i)
-            QVERIFY(clickEntry(form->*otherFrame[i].list, otherFrame[i].entry));
-        QCOMPARE(form->defaultButton(), otherLaunch);
+            QVERIFY(clickEntry(exploreWindow->*otherFrame[i].list, otherFrame[i].entry));
+        QCOMPARE(exploreWindow->defaultButton(), otherLaunch);
 
-        QListWidget* keyChosen = form->*ownFrame[choice.list].list;
+        QListWidget* keyChosen = exploreWindow->*ownFrame[choice.list].list;
         QVERIFY(arrowTo(keyChosen, ownFrame[choice.list].entry));
-        QCOMPARE(form->defaultButton(), ownLaunch);
+        QCOMPARE(exploreWindow->defaultButton(), ownLaunch);
         QTest::keyClick(keyChosen, Qt::Key_Return);
         const bool probing = g.state().probeUnderway[planetIndex(Planet::Phoebe)];
         const bool exploring = g.state().explorationUnderway[*hemisphereIndex(Planet::Thea, Hemisphere::SE)];
@@ -195,19 +198,19 @@ private slots:
 
     void returnLaunchesWhatWasChosenLast() {
         ExploreOpen g;
-        ExploreWindow* form = g.form;
+        ExploreWindow* exploreWindow = g.exploreWindow;
         QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
-        form->planetExplorable(Planet::Thea);
-        QVERIFY(clickEntry(form->probePlanetList, "Artemis"));
-        QVERIFY(clickEntry(form->probeColonyList, "Themis 1"));
-        QVERIFY(clickEntry(form->hemisphereList, "NW"));
-        QVERIFY(clickEntry(form->explorationColonyList, "Themis 1"));
-        g.clickOption(form->theaOption);
-        QTest::keyClick(form->explorationColonyList, Qt::Key_Return);
+        exploreWindow->planetExplorable(Planet::Thea);
+        QVERIFY(clickEntry(exploreWindow->probePlanetList, "Artemis"));
+        QVERIFY(clickEntry(exploreWindow->probeColonyList, "Themis 1"));
+        QVERIFY(clickEntry(exploreWindow->hemisphereList, "NW"));
+        QVERIFY(clickEntry(exploreWindow->explorationColonyList, "Themis 1"));
+        g.clickOption(exploreWindow->theaOption);
+        QTest::keyClick(exploreWindow->explorationColonyList, Qt::Key_Return);
         QVERIFY(g.state().explorationUnderway[*hemisphereIndex(Planet::Thea, Hemisphere::NW)]);
         QVERIFY(!g.state().probeUnderway[planetIndex(Planet::Artemis)]);
-        QVERIFY(clickEntry(form->probePlanetList, "Artemis"));
-        QTest::keyClick(form->probePlanetList, Qt::Key_Enter);
+        QVERIFY(clickEntry(exploreWindow->probePlanetList, "Artemis"));
+        QTest::keyClick(exploreWindow->probePlanetList, Qt::Key_Enter);
         QVERIFY(g.state().probeUnderway[planetIndex(Planet::Artemis)]);
         QCOMPARE(g.colony("Themis_1").shuttles, 8);
         QCOMPARE(g.boxes.beeps, 0);
@@ -215,55 +218,55 @@ private slots:
 
     void aProbeFoundsSSThemisInEveryList() {
         ExploreOpen g;
-        ExploreWindow* form = g.form;
+        ExploreWindow* exploreWindow = g.exploreWindow;
         VehiclesWindow* vehicles = g.window->vehiclesWindow;
         ChooserWindow* chooser = g.window->chooserWindow;
         g.turns(100);
-        QVERIFY(clickEntry(form->probePlanetList, "Themis"));
-        QVERIFY(clickEntry(form->probeColonyList, "Themis 1"));
-        form->launchProbeButton->click();
+        QVERIFY(clickEntry(exploreWindow->probePlanetList, "Themis"));
+        QVERIFY(clickEntry(exploreWindow->probeColonyList, "Themis 1"));
+        exploreWindow->launchProbeButton->click();
         QCOMPARE(g.colony("Themis_1").shuttles, 9);
         g.turns(32);
         QCOMPARE(boxesShowing(g.boxes, themisProbeReport), 0);
-        QVERIFY(!form->themisOption->isEnabled());
-        QCOMPARE(entries(form->explorationColonyList), QStringList{"Themis 1"});
+        QVERIFY(!exploreWindow->themisOption->isEnabled());
+        QCOMPARE(entries(exploreWindow->explorationColonyList), QStringList{"Themis 1"});
         QCOMPARE(entries(chooser->coloniesList), QStringList{"Themis 1"});
         g.turns(1);
         QCOMPARE(g.state().turnNumber, 133);
         QCOMPARE(boxesShowing(g.boxes, themisProbeReport), 1);
-        QVERIFY(form->themisOption->isEnabled());
-        for (QRadioButton* option :
-             {form->theaOption, form->phoebeOption, form->artemisOption, form->criusOption})
+        QVERIFY(exploreWindow->themisOption->isEnabled());
+        for (QRadioButton* option : {exploreWindow->theaOption, exploreWindow->phoebeOption,
+                                     exploreWindow->artemisOption, exploreWindow->criusOption})
             QVERIFY(!option->isEnabled());
         const QStringList colonies{"Themis 1", "SSThemis"};
-        QCOMPARE(entries(form->explorationColonyList), colonies);
-        QCOMPARE(entries(form->probeColonyList), colonies);
+        QCOMPARE(entries(exploreWindow->explorationColonyList), colonies);
+        QCOMPARE(entries(exploreWindow->probeColonyList), colonies);
         QCOMPARE(entries(vehicles->originList), colonies);
         QCOMPARE(entries(vehicles->destinationList), colonies);
         // The chooser keeps its entries sorted.
         QCOMPARE(entries(chooser->coloniesList), (QStringList{"SSThemis", "Themis 1"}));
         // The new option explores; the station has no shuttle of its own yet.
-        g.clickOption(form->themisOption);
-        QVERIFY(clickEntry(form->hemisphereList, "SW"));
-        QVERIFY(clickEntry(form->explorationColonyList, "SSThemis"));
+        g.clickOption(exploreWindow->themisOption);
+        QVERIFY(clickEntry(exploreWindow->hemisphereList, "SW"));
+        QVERIFY(clickEntry(exploreWindow->explorationColonyList, "SSThemis"));
         g.boxes.beeps = 0;
-        form->launchExplorationButton->click();
+        exploreWindow->launchExplorationButton->click();
         QCOMPARE(g.boxes.beeps, 1);
         QCOMPARE(g.boxes.boxes.back().text, std::string("Insufficient shuttles as specified colony."));
-        QVERIFY(clickEntry(form->explorationColonyList, "Themis 1"));
-        form->launchExplorationButton->click();
+        QVERIFY(clickEntry(exploreWindow->explorationColonyList, "Themis 1"));
+        exploreWindow->launchExplorationButton->click();
         QVERIFY(g.state().explorationUnderway[*hemisphereIndex(Planet::Themis, Hemisphere::SW)]);
         QCOMPARE(g.boxes.beeps, 1);
     }
 
     void refusalsBeepAndReport() {
         ExploreOpen g;
-        ExploreWindow* form = g.form;
+        ExploreWindow* exploreWindow = g.exploreWindow;
         g.boxes.boxes.clear();
-        form->launchProbeButton->click();
-        QVERIFY(clickEntry(form->hemisphereList, "NE"));
-        QVERIFY(clickEntry(form->explorationColonyList, "Themis 1"));
-        form->launchExplorationButton->click();
+        exploreWindow->launchProbeButton->click();
+        QVERIFY(clickEntry(exploreWindow->hemisphereList, "NE"));
+        QVERIFY(clickEntry(exploreWindow->explorationColonyList, "Themis 1"));
+        exploreWindow->launchExplorationButton->click();
         QCOMPARE(g.boxes.beeps, 2);
         QCOMPARE(g.boxes.texts(), (std::vector<std::string>{"Select a planet to probe or a colony to use the "
                                                             "shuttle from.",
@@ -276,15 +279,17 @@ private slots:
         ExploreWindow* explore = g.window->exploreWindow;
         VehiclesWindow* vehicles = g.window->vehiclesWindow;
         QStringList joined;
-        const std::pair<QListWidget*, const char*> lists[] = {{explore->explorationColonyList, "Form4.List3"},
-                                                              {vehicles->destinationList, "Form6.List2"},
-                                                              {explore->probeColonyList, "Form4.List4"},
-                                                              {vehicles->originList, "Form6.List1"}};
+        const std::pair<QListWidget*, const char*> lists[] = {
+            {explore->explorationColonyList, "explorationColonyList"},
+            {vehicles->destinationList, "destinationList"},
+            {explore->probeColonyList, "probeColonyList"},
+            {vehicles->originList, "originList"}};
         for (const auto& [list, name] : lists)
             QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
                              [&joined, name = name] { joined << name; });
         addColonyToLists(g.game(), "SSThea");
-        QCOMPARE(joined, (QStringList{"Form6.List1", "Form6.List2", "Form4.List4", "Form4.List3"}));
+        QCOMPARE(joined,
+                 (QStringList{"originList", "destinationList", "probeColonyList", "explorationColonyList"}));
         addColonyToLists(g.game(), "Artemis 1");
         const QStringList colonies{"Themis 1", "SSThea", "Artemis 1"};
         QCOMPARE(entries(vehicles->originList), colonies);
@@ -297,53 +302,53 @@ private slots:
 
     void criusJoinsWhenTheStoryOpensIt() {
         ExploreOpen g;
-        ExploreWindow* form = g.form;
-        QVERIFY(clickEntry(form->hemisphereList, "NE"));
+        ExploreWindow* exploreWindow = g.exploreWindow;
+        QVERIFY(clickEntry(exploreWindow->hemisphereList, "NE"));
         g.game().ui.criusOpened();
-        QCOMPARE(entries(form->probePlanetList),
+        QCOMPARE(entries(exploreWindow->probePlanetList),
                  (QStringList{"Artemis", "Coeus", "Crius", "Phoebe", "Thea", "Themis"}));
-        QVERIFY(form->criusOption->isVisible());
-        QVERIFY(!form->criusOption->isEnabled());
+        QVERIFY(exploreWindow->criusOption->isVisible());
+        QVERIFY(!exploreWindow->criusOption->isEnabled());
         // The story's notice leaves the player's choice of default alone.
-        QCOMPARE(form->defaultButton(), form->launchExplorationButton);
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchExplorationButton);
         g.game().ui.planetExplorable(Planet::Crius);
-        QVERIFY(form->criusOption->isEnabled());
+        QVERIFY(exploreWindow->criusOption->isEnabled());
     }
 
     void titleBarCloseHidesAndKeepsEverything() {
         ExploreOpen g;
-        ExploreWindow* form = g.form;
-        form->planetExplorable(Planet::Artemis);
-        g.clickOption(form->artemisOption);
-        QVERIFY(clickEntry(form->hemisphereList, "SW"));
-        QVERIFY(clickEntry(form->probeColonyList, "Themis 1"));
-        g.sub(form)->close();
-        QVERIFY(!g.sub(form)->isVisible());
+        ExploreWindow* exploreWindow = g.exploreWindow;
+        exploreWindow->planetExplorable(Planet::Artemis);
+        g.clickOption(exploreWindow->artemisOption);
+        QVERIFY(clickEntry(exploreWindow->hemisphereList, "SW"));
+        QVERIFY(clickEntry(exploreWindow->probeColonyList, "Themis 1"));
+        g.sub(exploreWindow)->close();
+        QVERIFY(!g.sub(exploreWindow)->isVisible());
         addColonyToLists(g.game(), "SSPhoebe"); // founded while hidden
         g.action("mnuExplore")->trigger();
-        QVERIFY(form->isVisible());
-        QVERIFY(form->artemisOption->isEnabled());
-        QVERIFY(form->artemisOption->isChecked());
-        QCOMPARE(form->hemisphereList->selectedItems().first()->text(), QString("SW"));
-        QCOMPARE(form->defaultButton(), form->launchProbeButton);
-        QCOMPARE(entries(form->explorationColonyList), (QStringList{"Themis 1", "SSPhoebe"}));
-        QCOMPARE(entries(form->probeColonyList), (QStringList{"Themis 1", "SSPhoebe"}));
-        form->okButton->click();
-        QVERIFY(!g.sub(form)->isVisible());
+        QVERIFY(exploreWindow->isVisible());
+        QVERIFY(exploreWindow->artemisOption->isEnabled());
+        QVERIFY(exploreWindow->artemisOption->isChecked());
+        QCOMPARE(exploreWindow->hemisphereList->selectedItems().first()->text(), QString("SW"));
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchProbeButton);
+        QCOMPARE(entries(exploreWindow->explorationColonyList), (QStringList{"Themis 1", "SSPhoebe"}));
+        QCOMPARE(entries(exploreWindow->probeColonyList), (QStringList{"Themis 1", "SSPhoebe"}));
+        exploreWindow->okButton->click();
+        QVERIFY(!g.sub(exploreWindow)->isVisible());
     }
 
     void rightPressOnTheBackgroundBringsUpTheWatch() {
         ExploreOpen g;
-        ExploreWindow* form = g.form;
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(form));
+        ExploreWindow* exploreWindow = g.exploreWindow;
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(exploreWindow));
         const QPoint bare(twips(100), twips(4300));
-        QCOMPARE(form->childAt(bare), nullptr);
-        QTest::mousePress(form->explorationFrame, Qt::RightButton, {},
-                          QPoint(5, form->explorationFrame->height() - 5));
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(form));
-        QTest::mouseRelease(form, Qt::RightButton, {}, bare);
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(form));
-        QTest::mousePress(form, Qt::RightButton, {}, bare);
+        QCOMPARE(exploreWindow->childAt(bare), nullptr);
+        QTest::mousePress(exploreWindow->explorationFrame, Qt::RightButton, {},
+                          QPoint(5, exploreWindow->explorationFrame->height() - 5));
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(exploreWindow));
+        QTest::mouseRelease(exploreWindow, Qt::RightButton, {}, bare);
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(exploreWindow));
+        QTest::mousePress(exploreWindow, Qt::RightButton, {}, bare);
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->watchWindow));
     }
 };

@@ -16,6 +16,9 @@
 
 namespace {
 
+// One of the help window's topic buttons, for a table of cases.
+using HelpButton = QPushButton* HelpWindow::*;
+
 const QString openingWording =
     "The colonies window is used to manage colonies.  First, you can build building (if you have enough "
     "resources, of course) by pressing on the 'Build New' button. If you think that you have too much of on "
@@ -105,17 +108,17 @@ private slots:
     }
 
     void eachTopicShowsItsText_data() {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<HelpButton>("button");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Colonies") << "Command1" << coloniesTopic;
-        QTest::newRow("Vehicles") << "Command2"
+        QTest::newRow("Colonies") << &HelpWindow::coloniesButton << coloniesTopic;
+        QTest::newRow("Vehicles") << &HelpWindow::vehiclesButton
                                   << "The 'Vehicles' window is used to transport resources from one colony "
                                      "to another.  To use it, select "
                                      "an origin and a destination colony.  Then, select the amount of "
                                      "resources to send.  Finally, press "
                                      "the 'Launch' button.";
         QTest::newRow("Explore")
-            << "Command3"
+            << &HelpWindow::exploreButton
             << "The 'Explore' window has many features.  First, you can probe a planet by selecting a planet "
                "to "
                "probe and a colony to use the shuttle from.  When you do that, press launch.  When your "
@@ -127,12 +130,12 @@ private slots:
                "they "
                "found a new colony site, they will build the infrastructure for you.";
         QTest::newRow("Science")
-            << "Command4"
+            << &HelpWindow::scienceButton
             << "The 'Science' window is used to view invention and to view science points.  To "
                "invent something, you have to have sufficient science points.  To get more "
                "science points, you have to build labs.";
         QTest::newRow("Speed")
-            << "Command5"
+            << &HelpWindow::speedButton
             << "Speed is how fast the turns go by.  Select 'Slow' for turns to go by very slowly, and 'Fast' "
                "for "
                "turns to go by very fast.  Other speed settings are in between 'Slow' and 'Fast'.  You can "
@@ -142,30 +145,30 @@ private slots:
                "center "
                "and press speed.";
         QTest::newRow("Command Center")
-            << "Command6"
+            << &HelpWindow::commandCenterButton
             << "The command center is used to go to any window and to quickly view speed.";
-        QTest::newRow("Strategies") << "Command7"
+        QTest::newRow("Strategies") << &HelpWindow::strategiesButton
                                     << "If I told you everything, this game wouldn't be any fun!";
         QTest::newRow("Events")
-            << "Command8"
+            << &HelpWindow::eventsButton
             << "Events will occur at various times.  Different things will happen when you "
                "respond differently.  Sometimes, events will only happen when you do stuff "
                "(like invent something).";
     }
     void eachTopicShowsItsText() {
-        QFETCH(QString, button);
+        QFETCH(HelpButton, button);
         QFETCH(QString, text);
         RunningGame g;
         HelpWindow* help = openHelp(g);
         QCOMPARE(help->topicText->toPlainText(), openingWording);
-        auto* topic = help->findChild<QPushButton*>(button);
+        QPushButton* topic = help->*button;
         topic->click();
         QCOMPARE(help->topicText->toPlainText(), text);
         // Pressed again: the same text, nothing appended.
         topic->click();
         QCOMPARE(help->topicText->toPlainText(), text);
         // Another topic replaces it.
-        (button == "Command7" ? help->eventsButton : help->strategiesButton)->click();
+        (button == &HelpWindow::strategiesButton ? help->eventsButton : help->strategiesButton)->click();
         QVERIFY(help->topicText->toPlainText() != text);
         QVERIFY(g.openWindowsNamed("QuenHelp") == 1);
     }

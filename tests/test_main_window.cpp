@@ -28,6 +28,9 @@
 
 namespace {
 
+// One of the watch window's buttons, for a table of cases.
+using WatchButton = QPushButton* WatchWindow::*;
+
 // A window that uses the game and the seam as it goes, as any window may until it is gone: it
 // reads the current colony, shows a box and tells the other windows of a founding.
 class UsesTheGameToTheEnd : public GameWindow {
@@ -102,10 +105,10 @@ QStringList itemsOf(const QListWidget* list) {
 // What is wrong with the windows start-up loads hidden (the chooser, Vehicles, Explore and
 // Science), measured against what they hold before the first turn: nothing when all is well.
 QStringList hiddenWindowFaults(MainWindow& w) {
-    const std::pair<GameWindow*, const char*> windows[] = {{w.chooserWindow, "Form5"},
-                                                           {w.vehiclesWindow, "Form6"},
-                                                           {w.exploreWindow, "Form4"},
-                                                           {w.scienceWindow, "Form10"}};
+    const std::pair<GameWindow*, const char*> windows[] = {{w.chooserWindow, "chooserWindow"},
+                                                           {w.vehiclesWindow, "vehiclesWindow"},
+                                                           {w.exploreWindow, "exploreWindow"},
+                                                           {w.scienceWindow, "scienceWindow"}};
     QStringList faults;
     for (const auto& [window, name] : windows) {
         if (window == nullptr) {
@@ -125,14 +128,16 @@ QStringList hiddenWindowFaults(MainWindow& w) {
         const char* name;
         QStringList items;
     } lists[] = {
-        {w.chooserWindow->coloniesList, "Form5.List1", {"Themis 1"}},
-        {w.vehiclesWindow->originList, "Form6.List1", {"Themis 1"}},
-        {w.vehiclesWindow->destinationList, "Form6.List2", {"Themis 1"}},
-        {w.exploreWindow->probePlanetList, "Form4.List1", {"Artemis", "Coeus", "Phoebe", "Thea", "Themis"}},
-        {w.exploreWindow->hemisphereList, "Form4.List2", {"NE", "NW", "SE", "SW"}},
-        {w.exploreWindow->explorationColonyList, "Form4.List3", {"Themis 1"}},
-        {w.exploreWindow->probeColonyList, "Form4.List4", {"Themis 1"}},
-        {w.scienceWindow->inventionsList, "Form10.List1", {}},
+        {w.chooserWindow->coloniesList, "chooserWindow->coloniesList", {"Themis 1"}},
+        {w.vehiclesWindow->originList, "vehiclesWindow->originList", {"Themis 1"}},
+        {w.vehiclesWindow->destinationList, "vehiclesWindow->destinationList", {"Themis 1"}},
+        {w.exploreWindow->probePlanetList,
+         "exploreWindow->probePlanetList",
+         {"Artemis", "Coeus", "Phoebe", "Thea", "Themis"}},
+        {w.exploreWindow->hemisphereList, "exploreWindow->hemisphereList", {"NE", "NW", "SE", "SW"}},
+        {w.exploreWindow->explorationColonyList, "exploreWindow->explorationColonyList", {"Themis 1"}},
+        {w.exploreWindow->probeColonyList, "exploreWindow->probeColonyList", {"Themis 1"}},
+        {w.scienceWindow->inventionsList, "scienceWindow->inventionsList", {}},
     };
     for (const auto& l : lists)
         if (itemsOf(l.list) != l.items)
@@ -143,13 +148,13 @@ QStringList hiddenWindowFaults(MainWindow& w) {
         const char* name;
         const char* text;
     } labels[] = {
-        {w.vehiclesWindow->oreAmountLabel, "Form6.Label8", "0/100"},
-        {w.vehiclesWindow->powerAmountLabel, "Form6.Label10", "0/100"},
-        {w.vehiclesWindow->lifeSupportAmountLabel, "Form6.Label9", "0/100"},
-        {w.vehiclesWindow->humansAmountLabel, "Form6.Label11", "0/100"},
-        {w.vehiclesWindow->totalLabel, "Form6.Label13", "0/400"},
-        {w.scienceWindow->inventionsLabel, "Form10.Label1", "Inventions:"},
-        {w.scienceWindow->sciencePointsLabel, "Form10.Label2", "Science Points - 10 "},
+        {w.vehiclesWindow->oreAmountLabel, "vehiclesWindow->oreAmountLabel", "0/100"},
+        {w.vehiclesWindow->powerAmountLabel, "vehiclesWindow->powerAmountLabel", "0/100"},
+        {w.vehiclesWindow->lifeSupportAmountLabel, "vehiclesWindow->lifeSupportAmountLabel", "0/100"},
+        {w.vehiclesWindow->humansAmountLabel, "vehiclesWindow->humansAmountLabel", "0/100"},
+        {w.vehiclesWindow->totalLabel, "vehiclesWindow->totalLabel", "0/400"},
+        {w.scienceWindow->inventionsLabel, "scienceWindow->inventionsLabel", "Inventions:"},
+        {w.scienceWindow->sciencePointsLabel, "scienceWindow->sciencePointsLabel", "Science Points - 10 "},
     };
     for (const auto& l : labels)
         if (l.label->text() != QLatin1String(l.text))
@@ -163,13 +168,13 @@ QStringList hiddenWindowFaults(MainWindow& w) {
                                        w.exploreWindow->phoebeOption, w.exploreWindow->artemisOption})
         if (option->isEnabled() || option->isHidden() || option->isChecked())
             faults << option->objectName() + " is not a disabled, unchosen option";
-    if (!w.exploreWindow->criusOption->isHidden()) faults << "Option5 (Crius) is shown";
+    if (!w.exploreWindow->criusOption->isHidden()) faults << "criusOption is shown";
     if (w.exploreWindow->defaultButton() != w.exploreWindow->launchProbeButton)
-        faults << "Form4's default button is not the probe's Launch";
+        faults << "exploreWindow's default button is not the probe's Launch";
     // The explore window's load centres it in the main area.
     const QRect explore = w.subWindowOf(w.exploreWindow)->frameGeometry();
     if ((explore.center() - w.area()->viewport()->rect().center()).manhattanLength() > 2)
-        faults << "Form4 is not centred";
+        faults << "exploreWindow is not centred";
     return faults;
 }
 
@@ -305,25 +310,26 @@ private slots:
     }
 
     void speedButtonsSetTheClock_data() {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<WatchButton>("button");
         QTest::addColumn<int>("interval");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Fast") << "Command1" << 100 << "Speed: Fast";
-        QTest::newRow("Med. Fast") << "Command2" << 500 << "Speed: Med. Fast";
-        QTest::newRow("Medium") << "Command3" << 5000 << "Speed: Medium";
-        QTest::newRow("Med. Slow") << "Command4" << 15000 << "Speed: Med. Slow";
-        QTest::newRow("Slow") << "Command5" << 30000 << "Speed: Slow";
-        QTest::newRow("Pause") << "Command7" << 0 << "Speed: Pause";
+        QTest::newRow("Fast") << &WatchWindow::fastButton << 100 << "Speed: Fast";
+        QTest::newRow("Med. Fast") << &WatchWindow::medFastButton << 500 << "Speed: Med. Fast";
+        QTest::newRow("Medium") << &WatchWindow::mediumButton << 5000 << "Speed: Medium";
+        QTest::newRow("Med. Slow") << &WatchWindow::medSlowButton << 15000 << "Speed: Med. Slow";
+        QTest::newRow("Slow") << &WatchWindow::slowButton << 30000 << "Speed: Slow";
+        QTest::newRow("Pause") << &WatchWindow::pauseButton << 0 << "Speed: Pause";
     }
     void speedButtonsSetTheClock() {
-        QFETCH(QString, button);
+        QFETCH(WatchButton, button);
         QFETCH(int, interval);
         QFETCH(QString, caption);
         RunningGame g;
         WatchWindow* watch = g.window->watchWindow;
         // From another speed first, so every row really changes something.
-        watch->findChild<QPushButton*>(button == "Command1" ? "Command5" : "Command1")->click();
-        watch->findChild<QPushButton*>(button)->click();
+        (watch->*(button == &WatchWindow::fastButton ? &WatchWindow::slowButton : &WatchWindow::fastButton))
+            ->click();
+        (watch->*button)->click();
         QCOMPARE(int(g.state().speedInterval), interval);
         QCOMPARE(watch->speedLabel->text(), caption);
         QCOMPARE(watch->clock->isActive(), interval != 0);
