@@ -27,6 +27,9 @@
 
 namespace {
 
+// The button that closes a window, found once the window is open.
+using OkButton = QPushButton* (*)(MainWindow&);
+
 QWidget* focused() {
     return QApplication::focusWidget();
 }
@@ -299,25 +302,26 @@ private slots:
     // Hidden by its OK or destroyed by it, a window hands the keyboard to the one used before.
     void closingAWindowHandsOnTheKeyboard_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("ok");
-        QTest::newRow("vehicles, hidden") << "Form6"
-                                          << "Command19";
-        QTest::newRow("science, hidden") << "Form10"
-                                         << "Command19";
-        QTest::newRow("chooser, cancelled") << "Form5"
-                                            << "Command1";
-        QTest::newRow("help, destroyed") << "QuenHelp"
-                                         << "Command9";
-        QTest::newRow("lab details, destroyed") << "Form13"
-                                                << "Command1";
+        QTest::addColumn<OkButton>("ok");
+        QTest::newRow("vehicles, hidden")
+            << "Form6" << +[](MainWindow& w) { return w.vehiclesWindow->okButton; };
+        QTest::newRow("science, hidden")
+            << "Form10" << +[](MainWindow& w) { return w.scienceWindow->okButton; };
+        QTest::newRow("chooser, cancelled")
+            << "Form5" << +[](MainWindow& w) { return w.chooserWindow->cancelButton; };
+        QTest::newRow("help, destroyed")
+            << "QuenHelp" << +[](MainWindow& w) { return w.helpWindow->okButton; };
+        QTest::newRow("lab details, destroyed") << "Form13" << +[](MainWindow& w) {
+            return w.colonyWindow->detailSheet(BuildingKind::Lab)->okButton;
+        };
     }
     void closingAWindowHandsOnTheKeyboard() {
         QFETCH(QString, window);
-        QFETCH(QString, ok);
+        QFETCH(OkButton, ok);
         KeyboardGame g;
         GameWindow* shown = g.open(window);
         QVERIFY(shown != nullptr);
-        QVERIFY(tabTo(shown->findChild<QPushButton*>(ok)));
+        QVERIFY(tabTo(ok(*g.window)));
         press(Qt::Key_Space);
         QVERIFY(g.active() != nullptr);
         QVERIFY(g.active()->objectName() != window);

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// QuenHelp, the help viewer: the game's manual, one topic at a time. Its OK unloads it;
+// The help viewer: the game's manual, one topic at a time. Its OK unloads it;
 // the main window builds it anew when it is shown again.
 
 #include "rules/game.h"
