@@ -26,18 +26,20 @@ public:
     void planetExplorable(Planet planet) override;
     void criusOpened() override;
 
-    QGroupBox* probingFrame;      // probing
-    QListWidget* probePlanetList; // planets to probe
-    QListWidget* probeColonyList; // colonies, shuttle origin for probes
+    // Probing: the planet, the colony whose shuttle goes, Launch.
+    QGroupBox* probingFrame;
+    QListWidget* probePlanetList;
+    QListWidget* probeColonyList;
     QPushButton* launchProbeButton;
-    QGroupBox* explorationFrame; // planet exploration
+    // Planet exploration: the planet, the hemisphere, the colony whose shuttle goes, Launch.
+    QGroupBox* explorationFrame;
     QRadioButton* theaOption;
     QRadioButton* themisOption;
     QRadioButton* artemisOption;
     QRadioButton* phoebeOption;
     QRadioButton* criusOption;
-    QListWidget* hemisphereList;        // hemispheres
-    QListWidget* explorationColonyList; // colonies, shuttle origin for explorations
+    QListWidget* hemisphereList;
+    QListWidget* explorationColonyList;
     QPushButton* launchExplorationButton;
     QPushButton* okButton;
 

@@ -20,18 +20,19 @@ public:
 
     void colonyFounded(std::string_view shownName) override;
 
-    QListWidget* originList;      // origin
-    QListWidget* destinationList; // destination
-    QScrollBar* oreBar;           // Ore
-    QScrollBar* powerBar;         // Power
-    QScrollBar* lifeSupportBar;   // Life Support
-    QScrollBar* humansBar;        // Humans
+    // The cargo's two colonies, a bar and its amount label for each resource, and the total.
+    QListWidget* originList;
+    QListWidget* destinationList;
+    QScrollBar* oreBar;
+    QScrollBar* powerBar;
+    QScrollBar* lifeSupportBar;
+    QScrollBar* humansBar;
     QLabel* oreAmountLabel;
     QLabel* powerAmountLabel;
     QLabel* lifeSupportAmountLabel;
     QLabel* humansAmountLabel;
-    QLabel* totalLabel;        // total
-    QPushButton* launchButton; // Launch
+    QLabel* totalLabel;
+    QPushButton* launchButton;
     QPushButton* okButton;
 
 protected:
