@@ -113,13 +113,13 @@ void pressRepeatedly(benchmark::State& state, QPushButton* WatchWindow::*button)
     const bool rich = state.range(0) != 0;
     if (rich) makeRich(window.game());
     const KeepRich keeper(window.game());
-    measurePresses(state, window.Form2->*button, window.Form2->Label2, [&] {
+    measurePresses(state, window.watchWindow->*button, window.watchWindow->turnLabel, [&] {
         if (rich) keeper.restore(window.game());
     });
 }
 
 void BM_StepButton(benchmark::State& state) {
-    pressRepeatedly(state, &WatchWindow::Command6);
+    pressRepeatedly(state, &WatchWindow::nextTurnButton);
 }
 BENCHMARK(BM_StepButton)->ArgName("rich")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -139,22 +139,23 @@ void BM_StepButtonUpdateTurn(benchmark::State& state) {
     const KeepRich keeper(game);
     Colony& shown = *colonyByKey(game.state, game.state.currentColony);
     bool high = false;
-    measurePresses(state, window.Form2->Command6, window.Form3->Label7, [&] {
-        keeper.restore(game);
-        for (Colony& colony : game.state.colonies)
-            colony.updateCountdown = 1;
-        high = !high;
-        const std::int16_t stock = high ? 31900 : 20000;
-        shown.ore = shown.power = shown.lifeSupport = stock;
-        // Room to grow near the caps, ten too many below them.
-        shown.humans = high ? 4990 : 5010;
-        shown.shuttles = stock;
-    });
+    measurePresses(state, window.watchWindow->nextTurnButton, window.colonyWindow->stockLabel(Stock::Ore),
+                   [&] {
+                       keeper.restore(game);
+                       for (Colony& colony : game.state.colonies)
+                           colony.updateCountdown = 1;
+                       high = !high;
+                       const std::int16_t stock = high ? 31900 : 20000;
+                       shown.ore = shown.power = shown.lifeSupport = stock;
+                       // Room to grow near the caps, ten too many below them.
+                       shown.humans = high ? 4990 : 5010;
+                       shown.shuttles = stock;
+                   });
 }
 BENCHMARK(BM_StepButtonUpdateTurn)->Unit(benchmark::kMicrosecond);
 
 void BM_FiveStepsButton(benchmark::State& state) {
-    pressRepeatedly(state, &WatchWindow::Command8);
+    pressRepeatedly(state, &WatchWindow::nextFiveTurnsButton);
 }
 BENCHMARK(BM_FiveStepsButton)->ArgName("rich")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -87,7 +87,7 @@ public:
         window_.show();
         window_.startUp();
     }
-    void goFast() override { window_.Form2->Command1->click(); }
+    void goFast() override { window_.watchWindow->fastButton->click(); }
 
 private:
     void turnShown(std::int32_t) override { times.turn(); }

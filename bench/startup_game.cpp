@@ -39,7 +39,7 @@ namespace {
         bool built = false;
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                          &window, [&window, &built] {
-                             if (built || window.Form10 == nullptr) return;
+                             if (built || window.scienceWindow == nullptr) return;
                              built = true;
                              QMetaObject::invokeMethod(
                                  qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
@@ -73,8 +73,8 @@ int main(int argc, char* argv[]) {
     ReadingPlayer player;
     MainWindow window(&player);
     player.window = &window;
-    const QuitOnFirstPaint quit{window.menuBar(), window.area()->viewport(), window.Form3, window.Form1,
-                                window.Form2};
+    const QuitOnFirstPaint quit{window.menuBar(), window.area()->viewport(), window.colonyWindow,
+                                window.commandCenter, window.watchWindow};
     window.show();
     window.startUp();
     // Only if start-up told no story.

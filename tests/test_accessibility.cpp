@@ -78,7 +78,7 @@ struct EveryWindowOpen : RunningGame {
                                 GameWindowId::Help, GameWindowId::Chooser})
             w.showWindow(id);
         for (const BuildingControls& kind : buildingControls)
-            w.Form3->control<QPushButton>(kind.detailsButton)->click();
+            w.colonyWindow->detailsButton(kind.kind)->click();
     }
     std::vector<Found> everything() {
         std::vector<Found> found;
@@ -92,15 +92,19 @@ QAccessibleInterface* accessible(QObject* object) {
 }
 
 // The vehicles window open, the clock paused, one cargo bar and the label of its amount.
+// One of the vehicles window's cargo bars, and the label of the amount it loads.
+using CargoBar = QScrollBar* VehiclesWindow::*;
+using CargoLabel = QLabel* VehiclesWindow::*;
+
 struct CargoBarOpen : RunningGame {
     QScrollBar* bar;
     QLabel* amount;
     QAccessibleInterface* item;
-    CargoBarOpen(const QString& barName, const QString& amountName) {
-        window->Form2->Command7->click(); // Pause
+    CargoBarOpen(CargoBar barMember, CargoLabel amountMember) {
+        window->watchWindow->pauseButton->click(); // Pause
         window->showWindow(GameWindowId::Vehicles);
-        bar = window->Form6->findChild<QScrollBar*>(barName);
-        amount = window->Form6->findChild<QLabel*>(amountName);
+        bar = window->vehiclesWindow->*barMember;
+        amount = window->vehiclesWindow->*amountMember;
         item = accessible(bar);
     }
     // What the label beside the bar shows, as a number: "37/100" is 37.
@@ -314,8 +318,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, name);
         RunningGame g;
-        QAccessibleInterface* picture =
-            accessible(g.window->Form3->control<QLabel>(buildingControlsOf(BuildingKind(kind)).picture));
+        QAccessibleInterface* picture = accessible(g.window->colonyWindow->picture(BuildingKind(kind)));
         QCOMPARE(picture->role(), QAccessible::Graphic);
         QCOMPARE(picture->text(QAccessible::Name), name);
     }
@@ -326,25 +329,25 @@ private slots:
         RunningGame g;
         MainWindow& w = *g.window;
         const auto name = [](QWidget* label) { return accessible(label)->text(QAccessible::Name); };
-        QCOMPARE(name(w.Form3->Label7), QString("Ore stock: 250 Ore"));
-        QCOMPARE(name(w.Form3->countLabel(BuildingKind::Lab)), QString("Lab count: 0 Labs Online"));
-        QCOMPARE(name(w.Form3->Label12), QString("Ore surplus: 10 Surplus Ore"));
-        QCOMPARE(name(w.Form2->Label2), QString("Turn: 0"));
-        QCOMPARE(name(w.Form2->Label3), QString("Speed: Medium"));
-        QVERIFY(accessible(w.Form2->Label1)->state().invisible);
-        QVERIFY(!accessible(w.Form2->Label2)->state().invisible);
+        QCOMPARE(name(w.colonyWindow->stockLabel(Stock::Ore)), QString("Ore stock: 250 Ore"));
+        QCOMPARE(name(w.colonyWindow->countLabel(BuildingKind::Lab)), QString("Lab count: 0 Labs Online"));
+        QCOMPARE(name(w.colonyWindow->surplusLabel(Stock::Ore)), QString("Ore surplus: 10 Surplus Ore"));
+        QCOMPARE(name(w.watchWindow->turnLabel), QString("Turn: 0"));
+        QCOMPARE(name(w.watchWindow->speedLabel), QString("Speed: Medium"));
+        QVERIFY(accessible(w.watchWindow->turnCaptionLabel)->state().invisible);
+        QVERIFY(!accessible(w.watchWindow->turnLabel)->state().invisible);
 
-        w.Form3->control<QPushButton>("Command6")->click(); // Build New, labs
-        w.Form2->Command6->click();                         // >
-        w.Form2->Command1->click();                         // Fast
-        QCOMPARE(name(w.Form3->Label7), QString("Ore stock: 215 Ore"));
-        QCOMPARE(name(w.Form3->countLabel(BuildingKind::Lab)), QString("Lab count: 1 Labs Online"));
-        QCOMPARE(name(w.Form2->Label2), QString("Turn: 1"));
-        QCOMPARE(name(w.Form2->Label3), QString("Speed: Fast"));
+        w.colonyWindow->buildNewButton(BuildingKind::Lab)->click();
+        w.watchWindow->nextTurnButton->click(); // >
+        w.watchWindow->fastButton->click();     // Fast
+        QCOMPARE(name(w.colonyWindow->stockLabel(Stock::Ore)), QString("Ore stock: 215 Ore"));
+        QCOMPARE(name(w.colonyWindow->countLabel(BuildingKind::Lab)), QString("Lab count: 1 Labs Online"));
+        QCOMPARE(name(w.watchWindow->turnLabel), QString("Turn: 1"));
+        QCOMPARE(name(w.watchWindow->speedLabel), QString("Speed: Fast"));
         w.showWindow(GameWindowId::Vehicles);
-        w.Form6->VScroll2->setValue(63);
-        QCOMPARE(name(w.Form6->Label8), QString("Ore loaded: 37/100"));
-        QCOMPARE(name(w.Form6->Label13), QString("Total loaded: 37/400"));
+        w.vehiclesWindow->oreBar->setValue(63);
+        QCOMPARE(name(w.vehiclesWindow->oreAmountLabel), QString("Ore loaded: 37/100"));
+        QCOMPARE(name(w.vehiclesWindow->totalLabel), QString("Total loaded: 37/400"));
     }
 
     // What the player's own action changed is spoken once, right after it, as news: a
@@ -376,30 +379,30 @@ private slots:
         QFETCH(QString, news);
         RunningGame g;
         MainWindow& w = *g.window;
-        w.Form2->Command7->click(); // Pause: nothing moves but the action
+        w.watchWindow->pauseButton->click(); // Pause: nothing moves but the action
         const auto click = [](QPushButton* button) { return [button] { button->click(); }; };
         const std::map<QString, std::function<void()>> actions{
-            {"build mine", click(w.Form3->control<QPushButton>("Command11"))},
-            {"dismantle house", click(w.Form3->control<QPushButton>("Command13"))},
-            {"fast", click(w.Form2->Command1)},
-            {"medium", click(w.Form2->Command3)},
-            {"next", click(w.Form2->Command6)},
-            {"next five", click(w.Form2->Command8)},
+            {"build mine", click(w.colonyWindow->buildNewButton(BuildingKind::Mine))},
+            {"dismantle house", click(w.colonyWindow->dismantleButton(BuildingKind::House))},
+            {"fast", click(w.watchWindow->fastButton)},
+            {"medium", click(w.watchWindow->mediumButton)},
+            {"next", click(w.watchWindow->nextTurnButton)},
+            {"next five", click(w.watchWindow->nextFiveTurnsButton)},
             {"choose",
              [&] {
-                 w.Form3->Command9->click();
-                 w.Form5->List1->setCurrentRow(0);
-                 w.Form5->Command2->click();
+                 w.colonyWindow->otherColoniesButton->click();
+                 w.chooserWindow->coloniesList->setCurrentRow(0);
+                 w.chooserWindow->okButton->click();
              }},
             {"launch",
              [&] {
                  addColonyToLists(g.game(), "SSThea");
                  w.showWindow(GameWindowId::Vehicles);
-                 QVERIFY(clickEntry(w.Form6->List1, "Themis 1"));
-                 QVERIFY(clickEntry(w.Form6->List2, "SSThea"));
-                 w.Form6->L->click();
+                 QVERIFY(clickEntry(w.vehiclesWindow->originList, "Themis 1"));
+                 QVERIFY(clickEntry(w.vehiclesWindow->destinationList, "SSThea"));
+                 w.vehiclesWindow->launchButton->click();
              }},
-            {"refused launch", click(w.Form6->L)},
+            {"refused launch", click(w.vehiclesWindow->launchButton)},
         };
         const QString before = lastNews(w);
         actions.at(action)();
@@ -421,11 +424,11 @@ private slots:
         QFETCH(bool, told);
         RunningGame g;
         MainWindow& w = *g.window;
-        w.Form2->findChild<QPushButton*>(QStringLiteral("Command%1").arg(speedButton))->click();
+        w.watchWindow->findChild<QPushButton*>(QStringLiteral("Command%1").arg(speedButton))->click();
         const QString speedNews = lastNews(w);
         const auto tick = [&] {
-            QTimerEvent timeout(w.Form2->Timer1->timerId());
-            QCoreApplication::sendEvent(w.Form2->Timer1, &timeout);
+            QTimerEvent timeout(w.watchWindow->clock->timerId());
+            QCoreApplication::sendEvent(w.watchWindow->clock, &timeout);
         };
         for (int turn = 1; turn <= 9; ++turn)
             tick();
@@ -438,20 +441,17 @@ private slots:
     // The bars hold 100 minus the amount, as the game says; a reader hears and sets the amount
     // the label beside the bar shows, and Increase loads more.
     void cargoBarsSpeakTheAmount_data() {
-        QTest::addColumn<QString>("bar");
-        QTest::addColumn<QString>("amount");
-        QTest::newRow("ore") << "VScroll2"
-                             << "Label8";
-        QTest::newRow("power") << "VScroll3"
-                               << "Label10";
-        QTest::newRow("life support") << "VScroll4"
-                                      << "Label9";
-        QTest::newRow("humans") << "VScroll5"
-                                << "Label11";
+        QTest::addColumn<CargoBar>("bar");
+        QTest::addColumn<CargoLabel>("amount");
+        QTest::newRow("ore") << &VehiclesWindow::oreBar << &VehiclesWindow::oreAmountLabel;
+        QTest::newRow("power") << &VehiclesWindow::powerBar << &VehiclesWindow::powerAmountLabel;
+        QTest::newRow("life support")
+            << &VehiclesWindow::lifeSupportBar << &VehiclesWindow::lifeSupportAmountLabel;
+        QTest::newRow("humans") << &VehiclesWindow::humansBar << &VehiclesWindow::humansAmountLabel;
     }
     void cargoBarsSpeakTheAmount() {
-        QFETCH(QString, bar);
-        QFETCH(QString, amount);
+        QFETCH(CargoBar, bar);
+        QFETCH(CargoLabel, amount);
         CargoBarOpen g(bar, amount);
         QVERIFY(g.bar != nullptr && g.amount != nullptr && g.item != nullptr);
         QAccessibleValueInterface* value = g.item->valueInterface();
@@ -512,9 +512,9 @@ private slots:
 
     // A bar that the keyboard reaches is drawn so, and says so.
     void aFocusedCargoBarShowsIt() {
-        CargoBarOpen g(QStringLiteral("VScroll3"), QStringLiteral("Label10"));
+        CargoBarOpen g(&VehiclesWindow::powerBar, &VehiclesWindow::powerAmountLabel);
         QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
-        QScrollBar* before = g.window->Form6->VScroll2;
+        QScrollBar* before = g.window->vehiclesWindow->oreBar;
         before->setFocus(Qt::TabFocusReason);
         const QImage unfocused = g.bar->grab().toImage();
         QVERIFY(!g.item->state().focused);

@@ -26,22 +26,23 @@ namespace {
 constexpr BuildingKind allKinds[] = {BuildingKind::Mine, BuildingKind::PowerPlant, BuildingKind::House,
                                      BuildingKind::Lab,  BuildingKind::Factory,    BuildingKind::RecCenter};
 
-QPushButton* button(ColonyWindow* window, const char* name) {
-    return window->findChild<QPushButton*>(QString::fromLatin1(name));
-}
-
-QStringList labelTexts(ColonyWindow* w, std::initializer_list<const char*> names) {
-    QStringList texts;
-    for (const char* name : names)
-        texts << w->findChild<QLabel*>(QString::fromLatin1(name))->text();
-    return texts;
+// The four stocks a building costs, as the window shows them.
+QStringList buildingStockTexts(ColonyWindow* w) {
+    return {w->stockLabel(Stock::Ore)->text(), w->stockLabel(Stock::Power)->text(),
+            w->stockLabel(Stock::LifeSupport)->text(), w->stockLabel(Stock::Humans)->text()};
 }
 
 // Count labels in the frames' order, then stocks, then status.
 QStringList allLabels(ColonyWindow* w) {
-    return labelTexts(w, {"Label1", "Label4", "Label2", "Label5", "Label3", "Label6", "Label7", "Label8",
-                          "Label9", "Label10", "Label11", "Label12", "Label15", "Label14", "Label13",
-                          "Label17"});
+    QStringList texts;
+    for (BuildingKind kind : {BuildingKind::Factory, BuildingKind::House, BuildingKind::Mine,
+                              BuildingKind::PowerPlant, BuildingKind::RecCenter, BuildingKind::Lab})
+        texts << w->countLabel(kind)->text();
+    for (const StockLabels& labels : stockLabels)
+        texts << w->stockLabel(labels.stock)->text();
+    for (const StockLabels& labels : stockLabels)
+        texts << w->surplusLabel(labels.stock)->text();
+    return texts;
 }
 
 QStringList listEntries(QListWidget* list) {
@@ -54,14 +55,14 @@ QStringList listEntries(QListWidget* list) {
 // A started game with the clock paused, so no tick updates anything behind a test's back.
 struct PausedGame : RunningGame {
     PausedGame() {
-        window->Form2->Command7->click();
+        window->watchWindow->pauseButton->click();
         boxes.notices.clear();
         boxes.boxes.clear(); // the opening story
     }
-    ColonyWindow* colonyWindow() const { return window->Form3; }
-    ChooserWindow* chooser() const { return window->Form5; }
+    ColonyWindow* colonyWindow() const { return window->colonyWindow; }
+    ChooserWindow* chooser() const { return window->chooserWindow; }
     QMdiSubWindow* active() const { return window->area()->activeSubWindow(); }
-    void activateColonyWindow() { window->area()->setActiveSubWindow(sub(window->Form3)); }
+    void activateColonyWindow() { window->area()->setActiveSubWindow(sub(window->colonyWindow)); }
 };
 
 } // namespace
@@ -76,22 +77,22 @@ private slots:
         QCOMPARE(w->size(), twipsSize(9600, 6912));
         // In pixels, each rounded to the nearest: 6912 twips are 460.8.
         QCOMPARE(w->size(), QSize(640, 461));
-        QCOMPARE(w->Label16->text(), QString("Colony - Themis 1"));
-        QCOMPARE(w->Label16->font().pointSizeF(), 18.0);
-        QCOMPARE(w->Label16->font().weight(), QFont::Bold);
-        QCOMPARE(w->Command9->font().weight(), QFont::Bold);
+        QCOMPARE(w->headingLabel->text(), QString("Colony - Themis 1"));
+        QCOMPARE(w->headingLabel->font().pointSizeF(), 18.0);
+        QCOMPARE(w->headingLabel->font().weight(), QFont::Bold);
+        QCOMPARE(w->otherColoniesButton->font().weight(), QFont::Bold);
         QCOMPARE(allLabels(w), (QStringList{"0 Factories Online", "1 Houses Online", "1 Mines Online",
                                             "1 Power Plants Online", "0 Rec. Centers Online", "0 Labs Online",
                                             "250 Ore", "250 Power", "250 Life Support", "250 Humans",
                                             "10 Shuttles", "10 Surplus Ore", "10 Surplus Power",
                                             "10 Surplus Life", "0 Surplus Humans", "0 Surplus Shuttles"}));
-        QCOMPARE(w->Label7->parentWidget(), w->Frame7);
-        QCOMPARE(w->Label12->parentWidget(), w->Frame8);
-        QCOMPARE(w->Label7->palette().color(QPalette::Window), QColor(Qt::white));
-        QVERIFY(w->Label7->autoFillBackground());
-        QCOMPARE(w->Command9->text(), QString("Other Colonies"));
-        QCOMPARE(w->Command9->geometry(), twipsRect(7200, 924, 2256, 492));
-        QCOMPARE(w->Command9->geometry(), QRect(480, 62, 150, 33)); // 61.6, 150.4 and 32.8 pixels
+        QCOMPARE(w->stockLabel(Stock::Ore)->parentWidget(), w->resourcesFrame);
+        QCOMPARE(w->surplusLabel(Stock::Ore)->parentWidget(), w->statusFrame);
+        QCOMPARE(w->stockLabel(Stock::Ore)->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(w->stockLabel(Stock::Ore)->autoFillBackground());
+        QCOMPARE(w->otherColoniesButton->text(), QString("Other Colonies"));
+        QCOMPARE(w->otherColoniesButton->geometry(), twipsRect(7200, 924, 2256, 492));
+        QCOMPARE(w->otherColoniesButton->geometry(), QRect(480, 62, 150, 33)); // 61.6, 150.4 and 32.8 pixels
     }
 
     void everyKindHasItsFrame_data() {
@@ -152,7 +153,7 @@ private slots:
     // text starts two pixels further on.
     void aFrameCaptionSitsOnItsTopLine() {
         PausedGame g;
-        auto* minesFrame = g.colonyWindow()->findChild<QGroupBox*>("Frame2");
+        auto* minesFrame = g.colonyWindow()->buildingFrame(BuildingKind::Mine);
         QCOMPARE(minesFrame->title(), QString("Mines"));
         const QImage face = minesFrame->grab().toImage();
         const auto dark = [&](int x, int y) { return qGray(face.pixel(x, y)) < 64; };
@@ -172,13 +173,13 @@ private slots:
     void buildNewInTheLabsFrame() {
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        button(w, "Command6")->click();
-        QCOMPARE(w->findChild<QLabel*>("Label6")->text(), QString("1 Labs Online"));
-        QCOMPARE(labelTexts(w, {"Label7", "Label8", "Label9", "Label10"}),
+        w->buildNewButton(BuildingKind::Lab)->click();
+        QCOMPARE(w->countLabel(BuildingKind::Lab)->text(), QString("1 Labs Online"));
+        QCOMPARE(buildingStockTexts(w),
                  (QStringList{"215 Ore", "215 Power", "215 Life Support", "215 Humans"}));
         // A build leaves the shuttles and the status as the last update showed them.
-        QCOMPARE(w->Label11->text(), QString("10 Shuttles"));
-        QCOMPARE(w->Label12->text(), QString("10 Surplus Ore"));
+        QCOMPARE(w->stockLabel(Stock::Shuttles)->text(), QString("10 Shuttles"));
+        QCOMPARE(w->surplusLabel(Stock::Ore)->text(), QString("10 Surplus Ore"));
         QCOMPARE(g.colony("Themis_1").labs, 1);
         QVERIFY(g.boxes.boxes.empty());
     }
@@ -187,23 +188,23 @@ private slots:
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
         g.colony("Themis_1").power = 34;
-        button(w, "Command11")->click();
+        w->buildNewButton(BuildingKind::Mine)->click();
         QCOMPARE(g.boxes.boxes.size(), std::size_t(1));
         QCOMPARE(g.boxes.boxes[0].kind, MessageKind::Report);
         QCOMPARE(g.boxes.boxes[0].text, std::string("You don't have enough resources."));
-        QCOMPARE(w->findChild<QLabel*>("Label2")->text(), QString("1 Mines Online"));
-        QCOMPARE(w->Label7->text(), QString("250 Ore"));
+        QCOMPARE(w->countLabel(BuildingKind::Mine)->text(), QString("1 Mines Online"));
+        QCOMPARE(w->stockLabel(Stock::Ore)->text(), QString("250 Ore"));
     }
 
     void dismantleInTheMinesFrame() {
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        button(w, "Command10")->click();
-        QCOMPARE(w->findChild<QLabel*>("Label2")->text(), QString("0 Mines Online"));
-        QCOMPARE(labelTexts(w, {"Label7", "Label8", "Label9", "Label10"}),
+        w->dismantleButton(BuildingKind::Mine)->click();
+        QCOMPARE(w->countLabel(BuildingKind::Mine)->text(), QString("0 Mines Online"));
+        QCOMPARE(buildingStockTexts(w),
                  (QStringList{"285 Ore", "285 Power", "285 Life Support", "285 Humans"}));
         const QStringList after = allLabels(w);
-        button(w, "Command10")->click();
+        w->dismantleButton(BuildingKind::Mine)->click();
         QCOMPARE(g.boxes.beeps, 1);
         QCOMPARE(allLabels(w), after);
     }
@@ -213,12 +214,12 @@ private slots:
         ColonyWindow* w = g.colonyWindow();
         // Labs that cannot run yet still read Online right after the build.
         g.colony("Themis_1").ore = 36;
-        button(w, "Command6")->click();
-        QCOMPARE(w->findChild<QLabel*>("Label6")->text(), QString("1 Labs Online"));
+        w->buildNewButton(BuildingKind::Lab)->click();
+        QCOMPARE(w->countLabel(BuildingKind::Lab)->text(), QString("1 Labs Online"));
         for (int turn = 1; turn <= 9; ++turn)
-            g.window->Form2->Command6->click();
-        QCOMPARE(w->Label7->text(), QString("1 Ore"));
-        g.window->Form2->Command6->click();
+            g.window->watchWindow->nextTurnButton->click();
+        QCOMPARE(w->stockLabel(Stock::Ore)->text(), QString("1 Ore"));
+        g.window->watchWindow->nextTurnButton->click();
         // At 1 ore every kind with a building is offline; those without one still run.
         QCOMPARE(allLabels(w), (QStringList{"0 Factories Online", "1 Houses Offline", "1 Mines Offline",
                                             "1 Power Plants Offline", "0 Rec. Centers Online",
@@ -230,7 +231,8 @@ private slots:
     void theAkiusStrikeShowsThemisOneEmptied() {
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        button(w, "Command6")->click(); // a lab, so the window shows more than its first captions
+        w->buildNewButton(BuildingKind::Lab)
+            ->click(); // a lab, so the window shows more than its first captions
         const QStringList before = allLabels(w);
         // Thirty points at turn 9101: the decoder and then the strike, in one pass. No colony's
         // own update falls in this first turn of the game, so only the strike's refresh writes.
@@ -241,7 +243,7 @@ private slots:
         g.boxes.whileOpen = [&](const Box& box) {
             if (box.text == destroyed) whileTheMessageIsOpen = allLabels(w);
         };
-        g.window->Form2->Command6->click();
+        g.window->watchWindow->nextTurnButton->click();
         QCOMPARE(g.boxes.texts().back(), destroyed);
         QCOMPARE(g.boxes.boxes.back().kind, MessageKind::Plain);
         QCOMPARE(whileTheMessageIsOpen, before);
@@ -252,66 +254,66 @@ private slots:
                                             "0 Labs Offline", "0 Ore", "0 Power", "0 Life Support",
                                             "0 Humans", "0 Shuttles", "0 Surplus Ore", "0 Surplus Power",
                                             "0 Surplus Life", "0 Surplus Humans", "0 Surplus Shuttles"}));
-        QCOMPARE(w->Label16->text(), QString("Colony - Themis 1"));
+        QCOMPARE(w->headingLabel->text(), QString("Colony - Themis 1"));
         // The game goes on, and the colony can still be chosen.
         QVERIFY(!g.boxes.ended);
-        g.window->Form2->Command6->click();
+        g.window->watchWindow->nextTurnButton->click();
         QCOMPARE(g.state().turnNumber, 9102);
-        QCOMPARE(listEntries(g.chooser()->List1), QStringList{"Themis 1"});
+        QCOMPARE(listEntries(g.chooser()->coloniesList), QStringList{"Themis 1"});
     }
 
     void otherColoniesOpensTheChooser() {
         PausedGame g;
-        g.colonyWindow()->Command9->click();
+        g.colonyWindow()->otherColoniesButton->click();
         ChooserWindow* chooser = g.chooser();
         QVERIFY(g.sub(chooser)->isVisible());
         QCOMPARE(g.active(), g.sub(chooser));
         QCOMPARE(chooser->windowTitle(), QString("Other Colonies"));
         QCOMPARE(chooser->size(), twipsSize(3132, 5400));
-        QCOMPARE(listEntries(chooser->List1), QStringList{"Themis 1"});
-        QCOMPARE(chooser->defaultButton(), chooser->Command2);
-        QCOMPARE(chooser->Command2->text(), QString("OK"));
-        QCOMPARE(chooser->Command1->text(), QString("Cancel"));
+        QCOMPARE(listEntries(chooser->coloniesList), QStringList{"Themis 1"});
+        QCOMPARE(chooser->defaultButton(), chooser->okButton);
+        QCOMPARE(chooser->okButton->text(), QString("OK"));
+        QCOMPARE(chooser->cancelButton->text(), QString("Cancel"));
     }
 
     void okWithNothingSelectedOnlyHides() {
         PausedGame g;
-        g.colonyWindow()->Command9->click();
+        g.colonyWindow()->otherColoniesButton->click();
         const QStringList before = allLabels(g.colonyWindow());
         const Colony themis = g.colony("Themis_1");
-        g.chooser()->Command2->click();
+        g.chooser()->okButton->click();
         QVERIFY(!g.sub(g.chooser())->isVisible());
         QCOMPARE(g.state().currentColony, std::string("Themis_1"));
         QCOMPARE(g.colony("Themis_1"), themis);
         QCOMPARE(allLabels(g.colonyWindow()), before);
-        QCOMPARE(g.colonyWindow()->Label16->text(), QString("Colony - Themis 1"));
+        QCOMPARE(g.colonyWindow()->headingLabel->text(), QString("Colony - Themis 1"));
     }
 
     void cancelChangesNothing() {
         PausedGame g;
-        g.colonyWindow()->Command9->click();
-        g.chooser()->List1->setCurrentRow(0);
+        g.colonyWindow()->otherColoniesButton->click();
+        g.chooser()->coloniesList->setCurrentRow(0);
         const Colony themis = g.colony("Themis_1");
-        g.chooser()->Command1->click();
+        g.chooser()->cancelButton->click();
         QVERIFY(!g.sub(g.chooser())->isVisible());
         QCOMPARE(g.colony("Themis_1"), themis);
-        QCOMPARE(g.colonyWindow()->Label7->text(), QString("250 Ore"));
+        QCOMPARE(g.colonyWindow()->stockLabel(Stock::Ore)->text(), QString("250 Ore"));
     }
 
     void choosingTheCurrentColonyTwiceUpdatesItTwice() {
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        w->Command9->click();
-        g.chooser()->List1->setCurrentRow(0);
-        g.chooser()->Command2->click();
-        QCOMPARE(w->Label7->text(), QString("260 Ore"));
-        QCOMPARE(w->Label12->text(), QString("10 Surplus Ore"));
+        w->otherColoniesButton->click();
+        g.chooser()->coloniesList->setCurrentRow(0);
+        g.chooser()->okButton->click();
+        QCOMPARE(w->stockLabel(Stock::Ore)->text(), QString("260 Ore"));
+        QCOMPARE(w->surplusLabel(Stock::Ore)->text(), QString("10 Surplus Ore"));
         // The chooser keeps its selection for the next time.
-        w->Command9->click();
-        QCOMPARE(g.chooser()->List1->selectedItems().size(), 1);
-        g.chooser()->Command2->click();
-        QCOMPARE(w->Label7->text(), QString("270 Ore"));
-        QCOMPARE(w->Label16->text(), QString("Colony - Themis 1"));
+        w->otherColoniesButton->click();
+        QCOMPARE(g.chooser()->coloniesList->selectedItems().size(), 1);
+        g.chooser()->okButton->click();
+        QCOMPARE(w->stockLabel(Stock::Ore)->text(), QString("270 Ore"));
+        QCOMPARE(w->headingLabel->text(), QString("Colony - Themis 1"));
         QCOMPARE(g.colony("Themis_1").updateCountdown, 10);
         QCOMPARE(g.state().turnNumber, 0);
     }
@@ -320,7 +322,7 @@ private slots:
         PausedGame g;
         for (const char* name : {"Thea 1", "SSCoeus", "Artemis 1", "Themis 2"})
             g.window->colonyFounded(name);
-        QCOMPARE(listEntries(g.chooser()->List1),
+        QCOMPARE(listEntries(g.chooser()->coloniesList),
                  (QStringList{"Artemis 1", "SSCoeus", "Thea 1", "Themis 1", "Themis 2"}));
     }
 
@@ -328,15 +330,15 @@ private slots:
         PausedGame g;
         g.window->colonyFounded("SSCoeus");
         ColonyWindow* w = g.colonyWindow();
-        w->Command9->click();
-        QListWidget* list = g.chooser()->List1;
+        w->otherColoniesButton->click();
+        QListWidget* list = g.chooser()->coloniesList;
         QListWidgetItem* coeus = list->findItems("SSCoeus", Qt::MatchExactly).front();
         const QPoint at = list->visualItemRect(coeus).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(!g.sub(g.chooser())->isVisible());
         QCOMPARE(g.state().currentColony, std::string("SSCoeus_1"));
-        QCOMPARE(w->Label16->text(), QString("Colony - SSCoeus"));
+        QCOMPARE(w->headingLabel->text(), QString("Colony - SSCoeus"));
         // Nothing there yet: every kind is offline, every stock and change is 0.
         QCOMPARE(allLabels(w), (QStringList{"0 Factories Offline", "0 Houses Offline", "0 Mines Offline",
                                             "0 Power Plants Offline", "0 Rec. Centers Offline",
@@ -344,25 +346,25 @@ private slots:
                                             "0 Humans", "0 Shuttles", "0 Surplus Ore", "0 Surplus Power",
                                             "0 Surplus Life", "0 Surplus Humans", "0 Surplus Shuttles"}));
         // Build New now works on the new colony, and refuses for want of stocks.
-        button(w, "Command6")->click();
+        w->buildNewButton(BuildingKind::Lab)->click();
         QCOMPARE(g.boxes.texts(), std::vector<std::string>{"You don't have enough resources."});
         QCOMPARE(g.colony("Themis_1").ore, 250);
     }
 
     void enterInTheChooserPressesOk() {
         PausedGame g;
-        g.colonyWindow()->Command9->click();
+        g.colonyWindow()->otherColoniesButton->click();
         QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
-        g.chooser()->List1->setCurrentRow(0);
-        g.chooser()->List1->setFocus();
-        QTest::keyClick(g.chooser()->List1, Qt::Key_Return);
+        g.chooser()->coloniesList->setCurrentRow(0);
+        g.chooser()->coloniesList->setFocus();
+        QTest::keyClick(g.chooser()->coloniesList, Qt::Key_Return);
         QVERIFY(!g.sub(g.chooser())->isVisible());
-        QCOMPARE(g.colonyWindow()->Label7->text(), QString("260 Ore"));
+        QCOMPARE(g.colonyWindow()->stockLabel(Stock::Ore)->text(), QString("260 Ore"));
     }
 
     void detailsOpenOneSheetPerKind_data() {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("sheetName");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("lastLine");
         QTest::newRow("factory") << int(BuildingKind::Factory) << "Form7"
@@ -386,24 +388,24 @@ private slots:
     }
     void detailsOpenOneSheetPerKind() {
         QFETCH(int, kind);
-        QFETCH(QString, form);
+        QFETCH(QString, sheetName);
         QFETCH(QString, title);
         QFETCH(QString, lastLine);
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        QPushButton* details = button(w, buildingControlsOf(BuildingKind(kind)).detailsButton);
+        QPushButton* details = w->detailsButton(BuildingKind(kind));
         details->click();
         QPointer<DetailSheet> sheet = w->detailSheet(BuildingKind(kind));
         QVERIFY(sheet);
-        QCOMPARE(sheet->objectName(), form);
+        QCOMPARE(sheet->objectName(), sheetName);
         QCOMPARE(sheet->windowTitle(), title);
         QCOMPARE(g.active(), g.sub(sheet));
         QVERIFY(!(g.sub(sheet)->windowFlags() & Qt::FramelessWindowHint));
         const DetailSheetLayout& layout = detailSheetLayout(BuildingKind(kind));
         QCOMPARE(sheet->size(), twipsSize(layout.innerWidth, layout.innerHeight));
-        QCOMPARE(sheet->Command1->geometry(),
+        QCOMPARE(sheet->okButton->geometry(),
                  twipsRect(layout.okLeft, layout.okTop, layout.okWidth, layout.okHeight));
-        QCOMPARE(sheet->Command1->text(), QString("OK"));
+        QCOMPARE(sheet->okButton->text(), QString("OK"));
         // A fixed-size sheet: its frame keeps its size.
         const QString resized = howTheFrameResizes(g.sub(sheet));
         QVERIFY2(resized.isEmpty(), qPrintable(resized));
@@ -426,17 +428,17 @@ private slots:
         g.activateColonyWindow();
         details->click();
         QCOMPARE(w->detailSheet(BuildingKind(kind)), sheet.data());
-        QCOMPARE(g.openWindowsNamed(form), 1);
+        QCOMPARE(g.openWindowsNamed(sheetName), 1);
         QCOMPARE(g.active(), g.sub(sheet));
 
         // OK destroys it; the next click builds a new one.
-        sheet->Command1->click();
+        sheet->okButton->click();
         QVERIFY(w->detailSheet(BuildingKind(kind)) == nullptr);
         QTRY_VERIFY(sheet.isNull());
-        QCOMPARE(g.openWindowsNamed(form), 0);
+        QCOMPARE(g.openWindowsNamed(sheetName), 0);
         details->click();
         QVERIFY(w->detailSheet(BuildingKind(kind)) != nullptr);
-        QCOMPARE(g.openWindowsNamed(form), 1);
+        QCOMPARE(g.openWindowsNamed(sheetName), 1);
     }
 
     // The sheets as the player reads them, word for word, and the light grey box around each
@@ -535,7 +537,7 @@ private slots:
         QFETCH(QList<QRect>, boxes);
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        button(w, buildingControlsOf(BuildingKind(kind)).detailsButton)->click();
+        w->detailsButton(BuildingKind(kind))->click();
         DetailSheet* sheet = w->detailSheet(BuildingKind(kind));
         QVERIFY(sheet != nullptr);
         // Top to bottom, in the game's bold face.
@@ -565,10 +567,10 @@ private slots:
         // The closed sheet is deleted later; a click before that must not bring it back.
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        button(w, "Command21")->click();
+        w->detailsButton(BuildingKind::Mine)->click();
         QPointer<DetailSheet> first = w->detailSheet(BuildingKind::Mine);
-        first->Command1->click();
-        button(w, "Command21")->click();
+        first->okButton->click();
+        w->detailsButton(BuildingKind::Mine)->click();
         DetailSheet* second = w->detailSheet(BuildingKind::Mine);
         QVERIFY(second != nullptr);
         QVERIFY(second != first.data());
@@ -604,11 +606,11 @@ private slots:
         for (const BuildingKind kind : allKinds)
             if (window == QLatin1String(detailSheetLayout(kind).name)) sheetKind = kind;
         if (sheetKind) {
-            button(w, buildingControlsOf(*sheetKind).detailsButton)->click();
+            w->detailsButton(*sheetKind)->click();
             shown = w->detailSheet(*sheetKind);
         } else {
-            w->Command9->click();
-            g.chooser()->List1->setCurrentRow(0);
+            w->otherColoniesButton->click();
+            g.chooser()->coloniesList->setCurrentRow(0);
             shown = g.chooser();
         }
         QVERIFY(shown);
@@ -623,23 +625,23 @@ private slots:
         } else {
             QVERIFY(!g.sub(shown)->isVisible());
         }
-        QCOMPARE(w->Label7->text(), oreAfter);
+        QCOMPARE(w->stockLabel(Stock::Ore)->text(), oreAfter);
     }
 
     void sheetsStayAsTheyAreWhenTheColonyChanges() {
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        button(w, "Command1")->click();
-        button(w, "Command24")->click();
+        w->detailsButton(BuildingKind::Factory)->click();
+        w->detailsButton(BuildingKind::House)->click();
         DetailSheet* factory = w->detailSheet(BuildingKind::Factory);
         DetailSheet* house = w->detailSheet(BuildingKind::House);
         QVERIFY(factory && house && factory != house);
         QVERIFY(factory->isVisible() && house->isVisible());
         const QString line = factory->findChild<QLabel*>("Label2")->text();
         g.window->colonyFounded("Thea 1");
-        w->Command9->click();
-        g.chooser()->List1->setCurrentRow(0);
-        g.chooser()->Command2->click();
+        w->otherColoniesButton->click();
+        g.chooser()->coloniesList->setCurrentRow(0);
+        g.chooser()->okButton->click();
         QCOMPARE(g.state().currentColony, std::string("Thea_1"));
         QCOMPARE(w->detailSheet(BuildingKind::Factory), factory);
         QVERIFY(factory->isVisible() && house->isVisible());
@@ -650,7 +652,7 @@ private slots:
     void rightReleaseOnTheBackgroundOrTheFactoriesPicture() {
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        QMdiSubWindow* watch = g.sub(g.window->Form2);
+        QMdiSubWindow* watch = g.sub(g.window->watchWindow);
         const QPoint bare(twips(60), twips(6860)); // below the Status frame
         QVERIFY(w->childAt(bare) == nullptr);
 
@@ -663,18 +665,23 @@ private slots:
         QCOMPARE(g.active(), watch);
 
         g.activateColonyWindow();
-        QTest::mouseRelease(w->findChild<QLabel*>("Image1"), Qt::RightButton);
+        QTest::mouseRelease(w->picture(BuildingKind::Factory), Qt::RightButton);
         QCOMPARE(g.active(), watch);
 
         // Other controls keep the click to themselves.
-        const char* others[] = {"Image3", "Label7", "Label1", "Frame2", "Frame8", "Label16"};
-        for (const char* name : others) {
+        QWidget* const others[] = {w->picture(BuildingKind::Mine),
+                                   w->stockLabel(Stock::Ore),
+                                   w->countLabel(BuildingKind::Factory),
+                                   w->buildingFrame(BuildingKind::Mine),
+                                   w->statusFrame,
+                                   w->headingLabel};
+        for (QWidget* other : others) {
             g.activateColonyWindow();
-            QTest::mouseRelease(w->findChild<QWidget*>(name), Qt::RightButton, {}, QPoint(2, 2));
-            QVERIFY2(g.active() == g.sub(w), name);
+            QTest::mouseRelease(other, Qt::RightButton, {}, QPoint(2, 2));
+            QVERIFY2(g.active() == g.sub(w), qPrintable(other->objectName()));
         }
         g.activateColonyWindow();
-        QTest::mouseRelease(w->findChild<QLabel*>("Image1"), Qt::LeftButton);
+        QTest::mouseRelease(w->picture(BuildingKind::Factory), Qt::LeftButton);
         QCOMPARE(g.active(), g.sub(w));
     }
 };

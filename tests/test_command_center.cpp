@@ -17,6 +17,9 @@
 
 namespace {
 
+// One of the command center's buttons, for a table of cases.
+using CenterButton = QPushButton* CommandCenter::*;
+
 // The visible sub-windows and which one is active: what "every window as it was" means.
 struct WindowsAsTheyAre {
     QList<QMdiSubWindow*> visible;
@@ -58,7 +61,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QRect, rect);
         RunningGame g;
-        CommandCenter* panel = g.window->Form1;
+        CommandCenter* panel = g.window->commandCenter;
         auto* button = panel->findChild<QPushButton*>(name);
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(), caption);
@@ -67,44 +70,40 @@ private slots:
 
     void theLoadWritesTheNoticeAndStretchesTheFrame() {
         RunningGame g;
-        CommandCenter* panel = g.window->Form1;
+        CommandCenter* panel = g.window->commandCenter;
         QCOMPARE(panel->objectName(), QString("Form1"));
         QCOMPARE(panel->windowTitle(), QString("Command Center"));
         QCOMPARE(panel->size(), twipsSize(9600, 1284));
-        QCOMPARE(panel->Label3->text(), QString(QChar(169)) + QString(" Quenvarra"));
-        QCOMPARE(panel->Label3->pos(), QPoint(twips(2784), twips(960)));
+        QCOMPARE(panel->noticeLabel->text(), QString(QChar(169)) + QString(" Quenvarra"));
+        QCOMPARE(panel->noticeLabel->pos(), QPoint(twips(2784), twips(960)));
         // The whole notice shows: the label grew to its text.
-        QVERIFY(panel->Label3->width() >= panel->Label3->sizeHint().width());
+        QVERIFY(panel->noticeLabel->width() >= panel->noticeLabel->sizeHint().width());
         QCOMPARE(panel->findChild<QWidget*>("Shape99")->geometry(), panel->rect());
         QVERIFY(g.sub(panel)->windowFlags() & Qt::FramelessWindowHint);
     }
 
     void eachButtonBringsUpItsWindow_data() {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<CenterButton>("button");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Vehicles") << "Command2"
-                                  << "Form6";
-        QTest::newRow("Explore") << "Command7"
-                                 << "Form4";
-        QTest::newRow("Science") << "Command5"
-                                 << "Form10";
-        QTest::newRow("Help") << "Command6"
-                              << "QuenHelp";
+        QTest::newRow("Vehicles") << &CommandCenter::vehiclesButton << "Form6";
+        QTest::newRow("Explore") << &CommandCenter::exploreButton << "Form4";
+        QTest::newRow("Science") << &CommandCenter::scienceButton << "Form10";
+        QTest::newRow("Help") << &CommandCenter::helpButton << "QuenHelp";
     }
     void eachButtonBringsUpItsWindow() {
-        QFETCH(QString, button);
+        QFETCH(CenterButton, button);
         QFETCH(QString, window);
         RunningGame g;
         QCOMPARE(g.openWindowsNamed(window), 0);
-        auto* pressed = g.window->Form1->findChild<QPushButton*>(button);
+        QPushButton* pressed = g.window->commandCenter->*button;
         pressed->click();
         QCOMPARE(g.openWindowsNamed(window), 1);
         QMdiSubWindow* active = g.window->area()->activeSubWindow();
         QVERIFY(active != nullptr);
         QCOMPARE(active->widget()->objectName(), window);
         // Pressed again after another window came forward: the same one window, in front.
-        g.window->Form1->Command5->click();
-        if (window == "Form10") g.window->Form1->Command2->click();
+        g.window->commandCenter->scienceButton->click();
+        if (window == "Form10") g.window->commandCenter->vehiclesButton->click();
         pressed->click();
         QCOMPARE(g.window->area()->activeSubWindow(), active);
         QCOMPARE(g.openWindowsNamed(window), 1);
@@ -113,24 +112,24 @@ private slots:
 
     void helpTwiceIsOneWindow() {
         RunningGame g;
-        g.window->Form1->Command6->click();
-        QPointer<HelpWindow> first = g.window->QuenHelp;
+        g.window->commandCenter->helpButton->click();
+        QPointer<HelpWindow> first = g.window->helpWindow;
         QVERIFY(!first.isNull());
-        g.window->Form1->Command6->click();
+        g.window->commandCenter->helpButton->click();
         g.action("mnuHelpHelp")->trigger();
-        QCOMPARE(g.window->QuenHelp.data(), first.data());
+        QCOMPARE(g.window->helpWindow.data(), first.data());
         QCOMPARE(g.openWindowsNamed("QuenHelp"), 1);
         QCOMPARE(g.window->findChildren<HelpWindow*>().size(), 1);
     }
 
     void returnToRealityAnsweredNoChangesNothing() {
         RunningGame g;
-        g.window->Form1->Command5->click(); // the science viewer open, in front
-        g.window->Form2->Command6->click(); // a turn has passed
+        g.window->commandCenter->scienceButton->click(); // the science viewer open, in front
+        g.window->watchWindow->nextTurnButton->click();  // a turn has passed
         const WindowsAsTheyAre before(g);
         const Colony themis = g.colony("Themis_1");
         g.boxes.answers = {false};
-        g.window->Form1->Command4->click();
+        g.window->commandCenter->quitButton->click();
         QCOMPARE(g.boxes.boxes.size(), std::size_t(3));
         QCOMPARE(g.boxes.boxes.back().kind, MessageKind::Question);
         QCOMPARE(g.boxes.boxes.back().text, std::string("Return to reality?"));
@@ -138,8 +137,8 @@ private slots:
         QVERIFY(WindowsAsTheyAre(g) == before);
         QCOMPARE(g.state().turnNumber, 1);
         QCOMPARE(g.colony("Themis_1"), themis);
-        QVERIFY(g.window->Form2->Timer1->isActive());
-        QCOMPARE(g.window->Form2->Timer1->interval(), 5000);
+        QVERIFY(g.window->watchWindow->clock->isActive());
+        QCOMPARE(g.window->watchWindow->clock->interval(), 5000);
     }
 
     void returnToRealityThroughARealBox() {
@@ -148,14 +147,14 @@ private slots:
         BoxAnswerer answerer;
         answerer.presses = {"OK", "OK", "&No"};
         w.startUp();
-        w.Form1->Command4->click();
+        w.commandCenter->quitButton->click();
         QCOMPARE(answerer.seen.size(), std::size_t(3));
         QCOMPARE(answerer.seen[2].title, QString("Quenvarra"));
         QCOMPARE(answerer.seen[2].text, QString("Return to reality?"));
         QCOMPARE(answerer.seen[2].icon, QMessageBox::Question);
         QCOMPARE(answerer.seen[2].buttons.size(), 2);
         QVERIFY(w.isVisible());
-        QVERIFY(w.Form2->Timer1->isActive());
+        QVERIFY(w.watchWindow->clock->isActive());
     }
 
     void returnToRealityAnsweredYesEndsTheProgram() {
@@ -163,15 +162,15 @@ private slots:
         g.boxes.answers = {true};
         // The handler itself, so that the test's stand-in for the end of the program does not
         // unwind through Qt's own frames (the button's wiring is tested with No above).
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, g.window->Form1->askToQuit());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, g.window->commandCenter->askToQuit());
         QVERIFY(g.boxes.ended);
         QCOMPARE(g.boxes.boxes.size(), std::size_t(3));
     }
 
     void theRightButtonReleasedBringsUpTheWatch() {
         RunningGame g;
-        CommandCenter* panel = g.window->Form1;
-        QMdiSubWindow* watch = g.sub(g.window->Form2);
+        CommandCenter* panel = g.window->commandCenter;
+        QMdiSubWindow* watch = g.sub(g.window->watchWindow);
         // The watch is already open; the command center is in front of it.
         QVERIFY(watch->isVisible());
         g.window->showWindow(GameWindowId::CommandCenter);
@@ -191,7 +190,7 @@ private slots:
 
         // On a button, the right button is the button's own business.
         g.window->showWindow(GameWindowId::CommandCenter);
-        QTest::mouseClick(panel->Command5, Qt::RightButton);
+        QTest::mouseClick(panel->scienceButton, Qt::RightButton);
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(panel));
     }
 };

@@ -56,8 +56,9 @@ private slots:
         QCOMPARE(w.windowIcon().cacheKey(), icon);
         // The help window is built on demand, long after the others.
         w.showWindow(GameWindowId::Help);
-        const std::initializer_list<QWidget*> windows{w.Form3, w.Form1, w.Form2,  w.Form5,
-                                                      w.Form6, w.Form4, w.Form10, w.QuenHelp.data()};
+        const std::initializer_list<QWidget*> windows{w.colonyWindow,  w.commandCenter,    w.watchWindow,
+                                                      w.chooserWindow, w.vehiclesWindow,   w.exploreWindow,
+                                                      w.scienceWindow, w.helpWindow.data()};
         for (QWidget* window : windows) {
             QVERIFY(window != nullptr);
             QMdiSubWindow* sub = g.sub(window);

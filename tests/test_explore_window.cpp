@@ -23,9 +23,9 @@ namespace {
 
 // A started game, paused, with the explore window open.
 struct ExploreOpen : RunningGame {
-    ExploreWindow* form;
-    ExploreOpen() : form(window->Form4) {
-        window->Form2->Command7->click();
+    ExploreWindow* exploreWindow;
+    ExploreOpen() : exploreWindow(window->exploreWindow) {
+        window->watchWindow->pauseButton->click();
         action("mnuExplore")->trigger();
     }
     void clickOption(QRadioButton* option) {
@@ -34,7 +34,7 @@ struct ExploreOpen : RunningGame {
     // One turn by the watch window's ">".
     void turns(int count) {
         for (int i = 0; i < count; ++i)
-            window->Form2->Command6->click();
+            window->watchWindow->nextTurnButton->click();
     }
 };
 
@@ -52,8 +52,10 @@ struct Choice {
     QListWidget* ExploreWindow::*list;
     const char* entry;
 };
-const Choice probeChoices[] = {{&ExploreWindow::List1, "Phoebe"}, {&ExploreWindow::List4, "Themis 1"}};
-const Choice explorationChoices[] = {{&ExploreWindow::List2, "SE"}, {&ExploreWindow::List3, "Themis 1"}};
+const Choice probeChoices[] = {{&ExploreWindow::probePlanetList, "Phoebe"},
+                               {&ExploreWindow::probeColonyList, "Themis 1"}};
+const Choice explorationChoices[] = {{&ExploreWindow::hemisphereList, "SE"},
+                                     {&ExploreWindow::explorationColonyList, "Themis 1"}};
 
 struct ArrowKeyChoice {
     const char* name;
@@ -90,65 +92,67 @@ class ExploreWindowTest : public QObject {
 private slots:
     void loadsCentredWithItsLists() {
         RunningGame g;
-        ExploreWindow* form = g.window->Form4;
+        ExploreWindow* exploreWindow = g.window->exploreWindow;
         // Loaded by start-up and hidden again, in the middle of the main area.
-        QMdiSubWindow* sub = g.sub(form);
+        QMdiSubWindow* sub = g.sub(exploreWindow);
         QVERIFY(!sub->isVisible());
         const QSize area = g.window->area()->viewport()->size();
         const QSize outer = sub->frameGeometry().size();
         QCOMPARE(sub->pos(),
                  QPoint(area.width() / 2 - outer.width() / 2, area.height() / 2 - outer.height() / 2));
-        QCOMPARE(form->objectName(), QString("Form4"));
-        QCOMPARE(form->windowTitle(), QString("Exlpore"));
-        QCOMPARE(form->size(), twipsSize(9480, 4596));
-        QCOMPARE(entries(form->List1), (QStringList{"Artemis", "Coeus", "Phoebe", "Thea", "Themis"}));
-        QCOMPARE(entries(form->List2), (QStringList{"NE", "NW", "SE", "SW"}));
-        QCOMPARE(entries(form->List3), QStringList{"Themis 1"});
-        QCOMPARE(entries(form->List4), QStringList{"Themis 1"});
+        QCOMPARE(exploreWindow->objectName(), QString("Form4"));
+        QCOMPARE(exploreWindow->windowTitle(), QString("Exlpore"));
+        QCOMPARE(exploreWindow->size(), twipsSize(9480, 4596));
+        QCOMPARE(entries(exploreWindow->probePlanetList),
+                 (QStringList{"Artemis", "Coeus", "Phoebe", "Thea", "Themis"}));
+        QCOMPARE(entries(exploreWindow->hemisphereList), (QStringList{"NE", "NW", "SE", "SW"}));
+        QCOMPARE(entries(exploreWindow->explorationColonyList), QStringList{"Themis 1"});
+        QCOMPARE(entries(exploreWindow->probeColonyList), QStringList{"Themis 1"});
         // Options top to bottom, every one disabled, Crius hidden as well.
-        const QList<QRadioButton*> topToBottom{form->Option2, form->Option1, form->Option4, form->Option3,
-                                               form->Option5};
+        const QList<QRadioButton*> topToBottom{exploreWindow->theaOption, exploreWindow->themisOption,
+                                               exploreWindow->artemisOption, exploreWindow->phoebeOption,
+                                               exploreWindow->criusOption};
         const QStringList captions{"Thea", "Themis", "Artemis", "Phoebe", "Crius"};
         for (qsizetype i = 0; i < topToBottom.size(); ++i) {
             QCOMPARE(topToBottom[i]->text(), captions[i]);
-            QCOMPARE(topToBottom[i]->parentWidget(), form->Frame1);
+            QCOMPARE(topToBottom[i]->parentWidget(), exploreWindow->explorationFrame);
             QCOMPARE(topToBottom[i]->geometry(), twipsRect(270, 810 + 450 * int(i), 1275, 285));
             QVERIFY(!topToBottom[i]->isEnabled());
             QVERIFY(!topToBottom[i]->isChecked());
         }
-        QVERIFY(form->Option5->isHidden());
-        QVERIFY(!form->Option1->isHidden());
-        QCOMPARE(form->defaultButton(), form->Command6);
-        QCOMPARE(form->Command6->parentWidget(), form->Frame2);
-        QCOMPARE(form->List3->geometry(), twipsRect(2880, 810, 1812, 1968));
+        QVERIFY(exploreWindow->criusOption->isHidden());
+        QVERIFY(!exploreWindow->themisOption->isHidden());
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchProbeButton);
+        QCOMPARE(exploreWindow->launchProbeButton->parentWidget(), exploreWindow->probingFrame);
+        QCOMPARE(exploreWindow->explorationColonyList->geometry(), twipsRect(2880, 810, 1812, 1968));
         // Showing it again neither moves it nor fills it twice.
         sub->move(5, 7);
         g.action("mnuExplore")->trigger();
         QCOMPARE(sub->pos(), QPoint(5, 7));
-        QCOMPARE(form->List2->count(), 4);
-        QCOMPARE(form->List4->count(), 1);
+        QCOMPARE(exploreWindow->hemisphereList->count(), 4);
+        QCOMPARE(exploreWindow->probeColonyList->count(), 1);
     }
 
     void theDefaultButtonFollowsTheLastChoice() {
         ExploreOpen g;
-        ExploreWindow* form = g.form;
-        form->planetExplorable(Planet::Phoebe);
-        QVERIFY(clickEntry(form->List2, "SE"));
-        QCOMPARE(form->defaultButton(), form->Command1);
-        QVERIFY(clickEntry(form->List1, "Thea"));
-        QCOMPARE(form->defaultButton(), form->Command6);
-        QVERIFY(clickEntry(form->List3, "Themis 1"));
-        QCOMPARE(form->defaultButton(), form->Command1);
-        QVERIFY(clickEntry(form->List4, "Themis 1"));
-        QCOMPARE(form->defaultButton(), form->Command6);
-        g.clickOption(form->Option3);
-        QVERIFY(form->Option3->isChecked());
-        QCOMPARE(form->defaultButton(), form->Command1);
+        ExploreWindow* exploreWindow = g.exploreWindow;
+        exploreWindow->planetExplorable(Planet::Phoebe);
+        QVERIFY(clickEntry(exploreWindow->hemisphereList, "SE"));
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchExplorationButton);
+        QVERIFY(clickEntry(exploreWindow->probePlanetList, "Thea"));
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchProbeButton);
+        QVERIFY(clickEntry(exploreWindow->explorationColonyList, "Themis 1"));
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchExplorationButton);
+        QVERIFY(clickEntry(exploreWindow->probeColonyList, "Themis 1"));
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchProbeButton);
+        g.clickOption(exploreWindow->phoebeOption);
+        QVERIFY(exploreWindow->phoebeOption->isChecked());
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchExplorationButton);
         // A click on an entry that is already selected moves it back as well.
-        QVERIFY(clickEntry(form->List1, "Thea"));
-        QCOMPARE(form->defaultButton(), form->Command6);
-        QVERIFY(form->Command6->isDefault());
-        QVERIFY(!form->Command1->isDefault());
+        QVERIFY(clickEntry(exploreWindow->probePlanetList, "Thea"));
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchProbeButton);
+        QVERIFY(exploreWindow->launchProbeButton->isDefault());
+        QVERIFY(!exploreWindow->launchExplorationButton->isDefault());
     }
 
     // Everything chosen with the mouse, the other frame last; then one entry chosen with the
@@ -162,25 +166,27 @@ private slots:
         QFETCH(int, row);
         const ArrowKeyChoice& choice = arrowKeyChoices[row];
         ExploreOpen g;
-        ExploreWindow* form = g.form;
+        ExploreWindow* exploreWindow = g.exploreWindow;
         QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
-        form->planetExplorable(Planet::Thea);
+        exploreWindow->planetExplorable(Planet::Thea);
         // A second colony, so that the arrow keys have somewhere to go in the colony lists.
         addColonyToLists(g.game(), "SSThea");
         const Choice* ownFrame = choice.probes ? probeChoices : explorationChoices;
         const Choice* otherFrame = choice.probes ? explorationChoices : probeChoices;
-        QPushButton* ownLaunch = choice.probes ? form->Command6 : form->Command1;
-        QPushButton* otherLaunch = choice.probes ? form->Command1 : form->Command6;
-        g.clickOption(form->Option2); // Thea
+        QPushButton* ownLaunch =
+            choice.probes ? exploreWindow->launchProbeButton : exploreWindow->launchExplorationButton;
+        QPushButton* otherLaunch =
+            choice.probes ? exploreWindow->launchExplorationButton : exploreWindow->launchProbeButton;
+        g.clickOption(exploreWindow->theaOption); // Thea
         const Choice& mouseChosen = ownFrame[1 - choice.list];
-        QVERIFY(clickEntry(form->*mouseChosen.list, mouseChosen.entry));
+        QVERIFY(clickEntry(exploreWindow->*mouseChosen.list, mouseChosen.entry));
         for (int i = 0; i < 2; ++i)
-            QVERIFY(clickEntry(form->*otherFrame[i].list, otherFrame[i].entry));
-        QCOMPARE(form->defaultButton(), otherLaunch);
+            QVERIFY(clickEntry(exploreWindow->*otherFrame[i].list, otherFrame[i].entry));
+        QCOMPARE(exploreWindow->defaultButton(), otherLaunch);
 
-        QListWidget* keyChosen = form->*ownFrame[choice.list].list;
+        QListWidget* keyChosen = exploreWindow->*ownFrame[choice.list].list;
         QVERIFY(arrowTo(keyChosen, ownFrame[choice.list].entry));
-        QCOMPARE(form->defaultButton(), ownLaunch);
+        QCOMPARE(exploreWindow->defaultButton(), ownLaunch);
         QTest::keyClick(keyChosen, Qt::Key_Return);
         const bool probing = g.state().probeUnderway[planetIndex(Planet::Phoebe)];
         const bool exploring = g.state().explorationUnderway[*hemisphereIndex(Planet::Thea, Hemisphere::SE)];
@@ -192,19 +198,19 @@ private slots:
 
     void returnLaunchesWhatWasChosenLast() {
         ExploreOpen g;
-        ExploreWindow* form = g.form;
+        ExploreWindow* exploreWindow = g.exploreWindow;
         QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
-        form->planetExplorable(Planet::Thea);
-        QVERIFY(clickEntry(form->List1, "Artemis"));
-        QVERIFY(clickEntry(form->List4, "Themis 1"));
-        QVERIFY(clickEntry(form->List2, "NW"));
-        QVERIFY(clickEntry(form->List3, "Themis 1"));
-        g.clickOption(form->Option2);
-        QTest::keyClick(form->List3, Qt::Key_Return);
+        exploreWindow->planetExplorable(Planet::Thea);
+        QVERIFY(clickEntry(exploreWindow->probePlanetList, "Artemis"));
+        QVERIFY(clickEntry(exploreWindow->probeColonyList, "Themis 1"));
+        QVERIFY(clickEntry(exploreWindow->hemisphereList, "NW"));
+        QVERIFY(clickEntry(exploreWindow->explorationColonyList, "Themis 1"));
+        g.clickOption(exploreWindow->theaOption);
+        QTest::keyClick(exploreWindow->explorationColonyList, Qt::Key_Return);
         QVERIFY(g.state().explorationUnderway[*hemisphereIndex(Planet::Thea, Hemisphere::NW)]);
         QVERIFY(!g.state().probeUnderway[planetIndex(Planet::Artemis)]);
-        QVERIFY(clickEntry(form->List1, "Artemis"));
-        QTest::keyClick(form->List1, Qt::Key_Enter);
+        QVERIFY(clickEntry(exploreWindow->probePlanetList, "Artemis"));
+        QTest::keyClick(exploreWindow->probePlanetList, Qt::Key_Enter);
         QVERIFY(g.state().probeUnderway[planetIndex(Planet::Artemis)]);
         QCOMPARE(g.colony("Themis_1").shuttles, 8);
         QCOMPARE(g.boxes.beeps, 0);
@@ -212,54 +218,55 @@ private slots:
 
     void aProbeFoundsSSThemisInEveryList() {
         ExploreOpen g;
-        ExploreWindow* form = g.form;
-        VehiclesWindow* vehicles = g.window->Form6;
-        ChooserWindow* chooser = g.window->Form5;
+        ExploreWindow* exploreWindow = g.exploreWindow;
+        VehiclesWindow* vehicles = g.window->vehiclesWindow;
+        ChooserWindow* chooser = g.window->chooserWindow;
         g.turns(100);
-        QVERIFY(clickEntry(form->List1, "Themis"));
-        QVERIFY(clickEntry(form->List4, "Themis 1"));
-        form->Command6->click();
+        QVERIFY(clickEntry(exploreWindow->probePlanetList, "Themis"));
+        QVERIFY(clickEntry(exploreWindow->probeColonyList, "Themis 1"));
+        exploreWindow->launchProbeButton->click();
         QCOMPARE(g.colony("Themis_1").shuttles, 9);
         g.turns(32);
         QCOMPARE(boxesShowing(g.boxes, themisProbeReport), 0);
-        QVERIFY(!form->Option1->isEnabled());
-        QCOMPARE(entries(form->List3), QStringList{"Themis 1"});
-        QCOMPARE(entries(chooser->List1), QStringList{"Themis 1"});
+        QVERIFY(!exploreWindow->themisOption->isEnabled());
+        QCOMPARE(entries(exploreWindow->explorationColonyList), QStringList{"Themis 1"});
+        QCOMPARE(entries(chooser->coloniesList), QStringList{"Themis 1"});
         g.turns(1);
         QCOMPARE(g.state().turnNumber, 133);
         QCOMPARE(boxesShowing(g.boxes, themisProbeReport), 1);
-        QVERIFY(form->Option1->isEnabled());
-        for (QRadioButton* option : {form->Option2, form->Option3, form->Option4, form->Option5})
+        QVERIFY(exploreWindow->themisOption->isEnabled());
+        for (QRadioButton* option : {exploreWindow->theaOption, exploreWindow->phoebeOption,
+                                     exploreWindow->artemisOption, exploreWindow->criusOption})
             QVERIFY(!option->isEnabled());
         const QStringList colonies{"Themis 1", "SSThemis"};
-        QCOMPARE(entries(form->List3), colonies);
-        QCOMPARE(entries(form->List4), colonies);
-        QCOMPARE(entries(vehicles->List1), colonies);
-        QCOMPARE(entries(vehicles->List2), colonies);
+        QCOMPARE(entries(exploreWindow->explorationColonyList), colonies);
+        QCOMPARE(entries(exploreWindow->probeColonyList), colonies);
+        QCOMPARE(entries(vehicles->originList), colonies);
+        QCOMPARE(entries(vehicles->destinationList), colonies);
         // The chooser keeps its entries sorted.
-        QCOMPARE(entries(chooser->List1), (QStringList{"SSThemis", "Themis 1"}));
+        QCOMPARE(entries(chooser->coloniesList), (QStringList{"SSThemis", "Themis 1"}));
         // The new option explores; the station has no shuttle of its own yet.
-        g.clickOption(form->Option1);
-        QVERIFY(clickEntry(form->List2, "SW"));
-        QVERIFY(clickEntry(form->List3, "SSThemis"));
+        g.clickOption(exploreWindow->themisOption);
+        QVERIFY(clickEntry(exploreWindow->hemisphereList, "SW"));
+        QVERIFY(clickEntry(exploreWindow->explorationColonyList, "SSThemis"));
         g.boxes.beeps = 0;
-        form->Command1->click();
+        exploreWindow->launchExplorationButton->click();
         QCOMPARE(g.boxes.beeps, 1);
         QCOMPARE(g.boxes.boxes.back().text, std::string("Insufficient shuttles as specified colony."));
-        QVERIFY(clickEntry(form->List3, "Themis 1"));
-        form->Command1->click();
+        QVERIFY(clickEntry(exploreWindow->explorationColonyList, "Themis 1"));
+        exploreWindow->launchExplorationButton->click();
         QVERIFY(g.state().explorationUnderway[*hemisphereIndex(Planet::Themis, Hemisphere::SW)]);
         QCOMPARE(g.boxes.beeps, 1);
     }
 
     void refusalsBeepAndReport() {
         ExploreOpen g;
-        ExploreWindow* form = g.form;
+        ExploreWindow* exploreWindow = g.exploreWindow;
         g.boxes.boxes.clear();
-        form->Command6->click();
-        QVERIFY(clickEntry(form->List2, "NE"));
-        QVERIFY(clickEntry(form->List3, "Themis 1"));
-        form->Command1->click();
+        exploreWindow->launchProbeButton->click();
+        QVERIFY(clickEntry(exploreWindow->hemisphereList, "NE"));
+        QVERIFY(clickEntry(exploreWindow->explorationColonyList, "Themis 1"));
+        exploreWindow->launchExplorationButton->click();
         QCOMPARE(g.boxes.beeps, 2);
         QCOMPARE(g.boxes.texts(), (std::vector<std::string>{"Select a planet to probe or a colony to use the "
                                                             "shuttle from.",
@@ -269,77 +276,80 @@ private slots:
 
     void foundingsJoinTheColonyListsInOrder() {
         RunningGame g;
-        ExploreWindow* explore = g.window->Form4;
-        VehiclesWindow* vehicles = g.window->Form6;
+        ExploreWindow* explore = g.window->exploreWindow;
+        VehiclesWindow* vehicles = g.window->vehiclesWindow;
         QStringList joined;
-        const std::pair<QListWidget*, const char*> lists[] = {{explore->List3, "Form4.List3"},
-                                                              {vehicles->List2, "Form6.List2"},
-                                                              {explore->List4, "Form4.List4"},
-                                                              {vehicles->List1, "Form6.List1"}};
+        const std::pair<QListWidget*, const char*> lists[] = {
+            {explore->explorationColonyList, "explorationColonyList"},
+            {vehicles->destinationList, "destinationList"},
+            {explore->probeColonyList, "probeColonyList"},
+            {vehicles->originList, "originList"}};
         for (const auto& [list, name] : lists)
             QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
                              [&joined, name = name] { joined << name; });
         addColonyToLists(g.game(), "SSThea");
-        QCOMPARE(joined, (QStringList{"Form6.List1", "Form6.List2", "Form4.List4", "Form4.List3"}));
+        QCOMPARE(joined,
+                 (QStringList{"originList", "destinationList", "probeColonyList", "explorationColonyList"}));
         addColonyToLists(g.game(), "Artemis 1");
         const QStringList colonies{"Themis 1", "SSThea", "Artemis 1"};
-        QCOMPARE(entries(vehicles->List1), colonies);
-        QCOMPARE(entries(vehicles->List2), colonies);
-        QCOMPARE(entries(explore->List4), colonies);
-        QCOMPARE(entries(explore->List3), colonies);
+        QCOMPARE(entries(vehicles->originList), colonies);
+        QCOMPARE(entries(vehicles->destinationList), colonies);
+        QCOMPARE(entries(explore->probeColonyList), colonies);
+        QCOMPARE(entries(explore->explorationColonyList), colonies);
         // The planets to probe are not colonies.
-        QCOMPARE(explore->List1->count(), 5);
+        QCOMPARE(explore->probePlanetList->count(), 5);
     }
 
     void criusJoinsWhenTheStoryOpensIt() {
         ExploreOpen g;
-        ExploreWindow* form = g.form;
-        QVERIFY(clickEntry(form->List2, "NE"));
+        ExploreWindow* exploreWindow = g.exploreWindow;
+        QVERIFY(clickEntry(exploreWindow->hemisphereList, "NE"));
         g.game().ui.criusOpened();
-        QCOMPARE(entries(form->List1),
+        QCOMPARE(entries(exploreWindow->probePlanetList),
                  (QStringList{"Artemis", "Coeus", "Crius", "Phoebe", "Thea", "Themis"}));
-        QVERIFY(form->Option5->isVisible());
-        QVERIFY(!form->Option5->isEnabled());
+        QVERIFY(exploreWindow->criusOption->isVisible());
+        QVERIFY(!exploreWindow->criusOption->isEnabled());
         // The story's notice leaves the player's choice of default alone.
-        QCOMPARE(form->defaultButton(), form->Command1);
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchExplorationButton);
         g.game().ui.planetExplorable(Planet::Crius);
-        QVERIFY(form->Option5->isEnabled());
+        QVERIFY(exploreWindow->criusOption->isEnabled());
     }
 
     void titleBarCloseHidesAndKeepsEverything() {
         ExploreOpen g;
-        ExploreWindow* form = g.form;
-        form->planetExplorable(Planet::Artemis);
-        g.clickOption(form->Option4);
-        QVERIFY(clickEntry(form->List2, "SW"));
-        QVERIFY(clickEntry(form->List4, "Themis 1"));
-        g.sub(form)->close();
-        QVERIFY(!g.sub(form)->isVisible());
+        ExploreWindow* exploreWindow = g.exploreWindow;
+        exploreWindow->planetExplorable(Planet::Artemis);
+        g.clickOption(exploreWindow->artemisOption);
+        QVERIFY(clickEntry(exploreWindow->hemisphereList, "SW"));
+        QVERIFY(clickEntry(exploreWindow->probeColonyList, "Themis 1"));
+        g.sub(exploreWindow)->close();
+        QVERIFY(!g.sub(exploreWindow)->isVisible());
         addColonyToLists(g.game(), "SSPhoebe"); // founded while hidden
         g.action("mnuExplore")->trigger();
-        QVERIFY(form->isVisible());
-        QVERIFY(form->Option4->isEnabled());
-        QVERIFY(form->Option4->isChecked());
-        QCOMPARE(form->List2->selectedItems().first()->text(), QString("SW"));
-        QCOMPARE(form->defaultButton(), form->Command6);
-        QCOMPARE(entries(form->List3), (QStringList{"Themis 1", "SSPhoebe"}));
-        QCOMPARE(entries(form->List4), (QStringList{"Themis 1", "SSPhoebe"}));
-        form->Command2->click();
-        QVERIFY(!g.sub(form)->isVisible());
+        QVERIFY(exploreWindow->isVisible());
+        QVERIFY(exploreWindow->artemisOption->isEnabled());
+        QVERIFY(exploreWindow->artemisOption->isChecked());
+        QCOMPARE(exploreWindow->hemisphereList->selectedItems().first()->text(), QString("SW"));
+        QCOMPARE(exploreWindow->defaultButton(), exploreWindow->launchProbeButton);
+        QCOMPARE(entries(exploreWindow->explorationColonyList), (QStringList{"Themis 1", "SSPhoebe"}));
+        QCOMPARE(entries(exploreWindow->probeColonyList), (QStringList{"Themis 1", "SSPhoebe"}));
+        exploreWindow->okButton->click();
+        QVERIFY(!g.sub(exploreWindow)->isVisible());
     }
 
     void rightPressOnTheBackgroundBringsUpTheWatch() {
         ExploreOpen g;
-        ExploreWindow* form = g.form;
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(form));
+        ExploreWindow* exploreWindow = g.exploreWindow;
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(exploreWindow));
         const QPoint bare(twips(100), twips(4300));
-        QCOMPARE(form->childAt(bare), nullptr);
-        QTest::mousePress(form->Frame1, Qt::RightButton, {}, QPoint(5, form->Frame1->height() - 5));
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(form));
-        QTest::mouseRelease(form, Qt::RightButton, {}, bare);
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(form));
-        QTest::mousePress(form, Qt::RightButton, {}, bare);
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->Form2));
+        QCOMPARE(exploreWindow->childAt(bare), nullptr);
+        QTest::mousePress(exploreWindow->explorationFrame, Qt::RightButton, {},
+                          QPoint(5, exploreWindow->explorationFrame->height() - 5));
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(exploreWindow));
+        QTest::mouseRelease(exploreWindow, Qt::RightButton, {}, bare);
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(exploreWindow));
+        QTest::mousePress(exploreWindow, Qt::RightButton, {}, bare);
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->watchWindow));
     }
 };
 

@@ -16,6 +16,9 @@
 
 namespace {
 
+// One of the help window's topic buttons, for a table of cases.
+using HelpButton = QPushButton* HelpWindow::*;
+
 const QString openingWording =
     "The colonies window is used to manage colonies.  First, you can build building (if you have enough "
     "resources, of course) by pressing on the 'Build New' button. If you think that you have too much of on "
@@ -42,13 +45,13 @@ const QString coloniesTopic =
     "other colonies to choose from.";
 
 HelpWindow* openHelp(RunningGame& g) {
-    g.window->Form1->Command6->click();
-    return g.window->QuenHelp;
+    g.window->commandCenter->helpButton->click();
+    return g.window->helpWindow;
 }
 
 // Runs the event loop until the unloaded window is really gone.
 bool unloaded(RunningGame& g) {
-    return QTest::qWaitFor([&] { return g.window->QuenHelp.isNull(); }, 2000);
+    return QTest::qWaitFor([&] { return g.window->helpWindow.isNull(); }, 2000);
 }
 
 } // namespace
@@ -72,22 +75,28 @@ private slots:
         QVERIFY(!(g.sub(help)->windowFlags() & Qt::FramelessWindowHint));
         QVERIFY(help->autoFillBackground());
         QCOMPARE(help->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-        QVERIFY(help->Text1->isReadOnly());
-        QCOMPARE(help->Text1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QCOMPARE(help->Text1->geometry(), twipsRect(1980, 630, 4515, 4785));
-        QCOMPARE(help->Label1->text(), QString("Topics:"));
-        QCOMPARE(help->Label1->geometry(), twipsRect(540, 180, 870, 300));
-        QCOMPARE(help->Label2->text(), QString("Information on current topic:"));
-        QCOMPARE(help->Label2->geometry(), twipsRect(2520, 180, 3435, 300));
+        QVERIFY(help->topicText->isReadOnly());
+        QCOMPARE(help->topicText->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(help->topicText->geometry(), twipsRect(1980, 630, 4515, 4785));
+        QCOMPARE(help->topicsLabel->text(), QString("Topics:"));
+        QCOMPARE(help->topicsLabel->geometry(), twipsRect(540, 180, 870, 300));
+        QCOMPARE(help->informationLabel->text(), QString("Information on current topic:"));
+        QCOMPARE(help->informationLabel->geometry(), twipsRect(2520, 180, 3435, 300));
     }
 
     void buttonsInAColumnInTabOrder() {
         RunningGame g;
         HelpWindow* help = openHelp(g);
         const std::pair<QPushButton*, QString> column[] = {
-            {help->Command1, "Colonies"},   {help->Command2, "Vehicles"}, {help->Command3, "Explore"},
-            {help->Command4, "Science"},    {help->Command5, "Speed"},    {help->Command6, "Command Center"},
-            {help->Command7, "Strategies"}, {help->Command8, "Events"},   {help->Command9, "OK"},
+            {help->coloniesButton, "Colonies"},
+            {help->vehiclesButton, "Vehicles"},
+            {help->exploreButton, "Explore"},
+            {help->scienceButton, "Science"},
+            {help->speedButton, "Speed"},
+            {help->commandCenterButton, "Command Center"},
+            {help->strategiesButton, "Strategies"},
+            {help->eventsButton, "Events"},
+            {help->okButton, "OK"},
         };
         for (int i = 0; i < 9; ++i) {
             const auto& [button, caption] = column[i];
@@ -99,17 +108,17 @@ private slots:
     }
 
     void eachTopicShowsItsText_data() {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<HelpButton>("button");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Colonies") << "Command1" << coloniesTopic;
-        QTest::newRow("Vehicles") << "Command2"
+        QTest::newRow("Colonies") << &HelpWindow::coloniesButton << coloniesTopic;
+        QTest::newRow("Vehicles") << &HelpWindow::vehiclesButton
                                   << "The 'Vehicles' window is used to transport resources from one colony "
                                      "to another.  To use it, select "
                                      "an origin and a destination colony.  Then, select the amount of "
                                      "resources to send.  Finally, press "
                                      "the 'Launch' button.";
         QTest::newRow("Explore")
-            << "Command3"
+            << &HelpWindow::exploreButton
             << "The 'Explore' window has many features.  First, you can probe a planet by selecting a planet "
                "to "
                "probe and a colony to use the shuttle from.  When you do that, press launch.  When your "
@@ -121,12 +130,12 @@ private slots:
                "they "
                "found a new colony site, they will build the infrastructure for you.";
         QTest::newRow("Science")
-            << "Command4"
+            << &HelpWindow::scienceButton
             << "The 'Science' window is used to view invention and to view science points.  To "
                "invent something, you have to have sufficient science points.  To get more "
                "science points, you have to build labs.";
         QTest::newRow("Speed")
-            << "Command5"
+            << &HelpWindow::speedButton
             << "Speed is how fast the turns go by.  Select 'Slow' for turns to go by very slowly, and 'Fast' "
                "for "
                "turns to go by very fast.  Other speed settings are in between 'Slow' and 'Fast'.  You can "
@@ -136,49 +145,49 @@ private slots:
                "center "
                "and press speed.";
         QTest::newRow("Command Center")
-            << "Command6"
+            << &HelpWindow::commandCenterButton
             << "The command center is used to go to any window and to quickly view speed.";
-        QTest::newRow("Strategies") << "Command7"
+        QTest::newRow("Strategies") << &HelpWindow::strategiesButton
                                     << "If I told you everything, this game wouldn't be any fun!";
         QTest::newRow("Events")
-            << "Command8"
+            << &HelpWindow::eventsButton
             << "Events will occur at various times.  Different things will happen when you "
                "respond differently.  Sometimes, events will only happen when you do stuff "
                "(like invent something).";
     }
     void eachTopicShowsItsText() {
-        QFETCH(QString, button);
+        QFETCH(HelpButton, button);
         QFETCH(QString, text);
         RunningGame g;
         HelpWindow* help = openHelp(g);
-        QCOMPARE(help->Text1->toPlainText(), openingWording);
-        auto* topic = help->findChild<QPushButton*>(button);
+        QCOMPARE(help->topicText->toPlainText(), openingWording);
+        QPushButton* topic = help->*button;
         topic->click();
-        QCOMPARE(help->Text1->toPlainText(), text);
+        QCOMPARE(help->topicText->toPlainText(), text);
         // Pressed again: the same text, nothing appended.
         topic->click();
-        QCOMPARE(help->Text1->toPlainText(), text);
+        QCOMPARE(help->topicText->toPlainText(), text);
         // Another topic replaces it.
-        (button == "Command7" ? help->Command8 : help->Command7)->click();
-        QVERIFY(help->Text1->toPlainText() != text);
+        (button == &HelpWindow::strategiesButton ? help->eventsButton : help->strategiesButton)->click();
+        QVERIFY(help->topicText->toPlainText() != text);
         QVERIFY(g.openWindowsNamed("QuenHelp") == 1);
     }
 
     void okUnloadsAndTheHelpReturnsWithItsOpeningWording() {
         RunningGame g;
         HelpWindow* help = openHelp(g);
-        QCOMPARE(help->Text1->toPlainText(), openingWording);
-        help->Command1->click();
-        QCOMPARE(help->Text1->toPlainText(), coloniesTopic);
-        help->Command9->click();
+        QCOMPARE(help->topicText->toPlainText(), openingWording);
+        help->coloniesButton->click();
+        QCOMPARE(help->topicText->toPlainText(), coloniesTopic);
+        help->okButton->click();
         QVERIFY(unloaded(g));
         QCOMPARE(g.openWindowsNamed("QuenHelp"), 0);
 
         g.action("mnuHelpHelp")->trigger();
-        HelpWindow* again = g.window->QuenHelp;
+        HelpWindow* again = g.window->helpWindow;
         QVERIFY(again != nullptr);
         QCOMPARE(g.openWindowsNamed("QuenHelp"), 1);
-        QCOMPARE(again->Text1->toPlainText(), openingWording);
+        QCOMPARE(again->topicText->toPlainText(), openingWording);
         QCOMPARE(g.sub(again)->pos(), QPoint(twips(2016), twips(2172)));
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(again));
     }
@@ -186,10 +195,10 @@ private slots:
     void theTitleBarCloseUnloadsItToo() {
         RunningGame g;
         HelpWindow* help = openHelp(g);
-        help->Command8->click();
+        help->eventsButton->click();
         g.sub(help)->close();
         QVERIFY(unloaded(g));
-        QCOMPARE(openHelp(g)->Text1->toPlainText(), openingWording);
+        QCOMPARE(openHelp(g)->topicText->toPlainText(), openingWording);
         QCOMPARE(g.window->findChildren<HelpWindow*>().size(), 1);
     }
 };

@@ -28,6 +28,9 @@
 
 namespace {
 
+// One of the watch window's buttons, for a table of cases.
+using WatchButton = QPushButton* WatchWindow::*;
+
 // A window that uses the game and the seam as it goes, as any window may until it is gone: it
 // reads the current colony, shows a box and tells the other windows of a founding.
 class UsesTheGameToTheEnd : public GameWindow {
@@ -67,27 +70,27 @@ const BoxOpener boxOpeners[] = {
     {"Build New refused", "You don't have enough resources.", "OK",
      [](MainWindow& w) {
          colonyByKey(w.game().state, "Themis_1")->ore = 0;
-         w.Form3->control<QPushButton>("Command6")->click(); // Build New, labs
+         w.colonyWindow->buildNewButton(BuildingKind::Lab)->click();
      }},
     {"cargo launch refused", "Choose a Origin or Destination colony.", "OK",
      [](MainWindow& w) {
          w.showWindow(GameWindowId::Vehicles);
-         w.Form6->L->click();
+         w.vehiclesWindow->launchButton->click();
      }},
     {"probe launch refused", "Select a planet to probe or a colony to use the shuttle from.", "OK",
      [](MainWindow& w) {
          w.showWindow(GameWindowId::Explore);
-         w.Form4->Command6->click();
+         w.exploreWindow->launchProbeButton->click();
      }},
     {"exploration launch refused", "Choose a hemisphere to explore or a colony to use a shuttle from.", "OK",
      [](MainWindow& w) {
          w.showWindow(GameWindowId::Explore);
-         w.Form4->Command1->click();
+         w.exploreWindow->launchExplorationButton->click();
      }},
     {"Really Quit? answered No", "Really Quit?", "&No",
      [](MainWindow& w) { w.findChild<QAction*>("mnuExit")->trigger(); }},
     {"Return to reality? answered No", "Return to reality?", "&No",
-     [](MainWindow& w) { w.Form1->Command4->click(); }},
+     [](MainWindow& w) { w.commandCenter->quitButton->click(); }},
     {"E-Mail", "To get additional help, E-Mail '", "OK",
      [](MainWindow& w) { w.findChild<QAction*>("mnuEMail")->trigger(); }},
 };
@@ -102,8 +105,10 @@ QStringList itemsOf(const QListWidget* list) {
 // What is wrong with the windows start-up loads hidden (the chooser, Vehicles, Explore and
 // Science), measured against what they hold before the first turn: nothing when all is well.
 QStringList hiddenWindowFaults(MainWindow& w) {
-    const std::pair<GameWindow*, const char*> windows[] = {
-        {w.Form5, "Form5"}, {w.Form6, "Form6"}, {w.Form4, "Form4"}, {w.Form10, "Form10"}};
+    const std::pair<GameWindow*, const char*> windows[] = {{w.chooserWindow, "chooserWindow"},
+                                                           {w.vehiclesWindow, "vehiclesWindow"},
+                                                           {w.exploreWindow, "exploreWindow"},
+                                                           {w.scienceWindow, "scienceWindow"}};
     QStringList faults;
     for (const auto& [window, name] : windows) {
         if (window == nullptr) {
@@ -123,14 +128,16 @@ QStringList hiddenWindowFaults(MainWindow& w) {
         const char* name;
         QStringList items;
     } lists[] = {
-        {w.Form5->List1, "Form5.List1", {"Themis 1"}},
-        {w.Form6->List1, "Form6.List1", {"Themis 1"}},
-        {w.Form6->List2, "Form6.List2", {"Themis 1"}},
-        {w.Form4->List1, "Form4.List1", {"Artemis", "Coeus", "Phoebe", "Thea", "Themis"}},
-        {w.Form4->List2, "Form4.List2", {"NE", "NW", "SE", "SW"}},
-        {w.Form4->List3, "Form4.List3", {"Themis 1"}},
-        {w.Form4->List4, "Form4.List4", {"Themis 1"}},
-        {w.Form10->List1, "Form10.List1", {}},
+        {w.chooserWindow->coloniesList, "chooserWindow->coloniesList", {"Themis 1"}},
+        {w.vehiclesWindow->originList, "vehiclesWindow->originList", {"Themis 1"}},
+        {w.vehiclesWindow->destinationList, "vehiclesWindow->destinationList", {"Themis 1"}},
+        {w.exploreWindow->probePlanetList,
+         "exploreWindow->probePlanetList",
+         {"Artemis", "Coeus", "Phoebe", "Thea", "Themis"}},
+        {w.exploreWindow->hemisphereList, "exploreWindow->hemisphereList", {"NE", "NW", "SE", "SW"}},
+        {w.exploreWindow->explorationColonyList, "exploreWindow->explorationColonyList", {"Themis 1"}},
+        {w.exploreWindow->probeColonyList, "exploreWindow->probeColonyList", {"Themis 1"}},
+        {w.scienceWindow->inventionsList, "scienceWindow->inventionsList", {}},
     };
     for (const auto& l : lists)
         if (itemsOf(l.list) != l.items)
@@ -141,32 +148,33 @@ QStringList hiddenWindowFaults(MainWindow& w) {
         const char* name;
         const char* text;
     } labels[] = {
-        {w.Form6->Label8, "Form6.Label8", "0/100"},
-        {w.Form6->Label10, "Form6.Label10", "0/100"},
-        {w.Form6->Label9, "Form6.Label9", "0/100"},
-        {w.Form6->Label11, "Form6.Label11", "0/100"},
-        {w.Form6->Label13, "Form6.Label13", "0/400"},
-        {w.Form10->Label1, "Form10.Label1", "Inventions:"},
-        {w.Form10->Label2, "Form10.Label2", "Science Points - 10 "},
+        {w.vehiclesWindow->oreAmountLabel, "vehiclesWindow->oreAmountLabel", "0/100"},
+        {w.vehiclesWindow->powerAmountLabel, "vehiclesWindow->powerAmountLabel", "0/100"},
+        {w.vehiclesWindow->lifeSupportAmountLabel, "vehiclesWindow->lifeSupportAmountLabel", "0/100"},
+        {w.vehiclesWindow->humansAmountLabel, "vehiclesWindow->humansAmountLabel", "0/100"},
+        {w.vehiclesWindow->totalLabel, "vehiclesWindow->totalLabel", "0/400"},
+        {w.scienceWindow->inventionsLabel, "scienceWindow->inventionsLabel", "Inventions:"},
+        {w.scienceWindow->sciencePointsLabel, "scienceWindow->sciencePointsLabel", "Science Points - 10 "},
     };
     for (const auto& l : labels)
         if (l.label->text() != QLatin1String(l.text))
             faults << QString("%1 reads %2").arg(l.name, l.label->text());
 
-    for (const QScrollBar* bar : {w.Form6->VScroll2, w.Form6->VScroll3, w.Form6->VScroll4, w.Form6->VScroll5})
+    for (const QScrollBar* bar : {w.vehiclesWindow->oreBar, w.vehiclesWindow->powerBar,
+                                  w.vehiclesWindow->lifeSupportBar, w.vehiclesWindow->humansBar})
         if (bar->value() != bar->maximum()) faults << bar->objectName() + " is not at the bottom";
     // No planet can be explored before its probe, and Crius is not known yet.
-    for (const QRadioButton* option :
-         {w.Form4->Option1, w.Form4->Option2, w.Form4->Option3, w.Form4->Option4})
+    for (const QRadioButton* option : {w.exploreWindow->themisOption, w.exploreWindow->theaOption,
+                                       w.exploreWindow->phoebeOption, w.exploreWindow->artemisOption})
         if (option->isEnabled() || option->isHidden() || option->isChecked())
             faults << option->objectName() + " is not a disabled, unchosen option";
-    if (!w.Form4->Option5->isHidden()) faults << "Option5 (Crius) is shown";
-    if (w.Form4->defaultButton() != w.Form4->Command6)
-        faults << "Form4's default button is not the probe's Launch";
+    if (!w.exploreWindow->criusOption->isHidden()) faults << "criusOption is shown";
+    if (w.exploreWindow->defaultButton() != w.exploreWindow->launchProbeButton)
+        faults << "exploreWindow's default button is not the probe's Launch";
     // The explore window's load centres it in the main area.
-    const QRect explore = w.subWindowOf(w.Form4)->frameGeometry();
+    const QRect explore = w.subWindowOf(w.exploreWindow)->frameGeometry();
     if ((explore.center() - w.area()->viewport()->rect().center()).manhattanLength() > 2)
-        faults << "Form4 is not centred";
+        faults << "exploreWindow is not centred";
     return faults;
 }
 
@@ -186,9 +194,9 @@ private slots:
             QPoint at;
             QSize size;
         } fixed[] = {
-            {w.Form3, "Form3", QPoint(twips(40), twips(40)), twipsSize(9600, 6912)},
-            {w.Form1, "Form1", QPoint(twips(40), twips(6912 + 80)), twipsSize(9600, 1284)},
-            {w.Form2, "Form2", QPoint(twips(9600 + 200), twips(40)), twipsSize(2232, 4332)},
+            {w.colonyWindow, "Form3", QPoint(twips(40), twips(40)), twipsSize(9600, 6912)},
+            {w.commandCenter, "Form1", QPoint(twips(40), twips(6912 + 80)), twipsSize(9600, 1284)},
+            {w.watchWindow, "Form2", QPoint(twips(9600 + 200), twips(40)), twipsSize(2232, 4332)},
         };
         for (const auto& f : fixed) {
             QCOMPARE(f.window->objectName(), QString(f.name));
@@ -208,24 +216,26 @@ private slots:
         QVERIFY(w.area()->width() >= 803 || w.frameGeometry().width() == available.width());
         QVERIFY(w.area()->height() >= 552 || w.frameGeometry().height() == available.height());
         // The preloaded windows are hidden again; the clock ticks at Medium.
-        QVERIFY(!g.sub(w.Form6)->isVisible());
-        QVERIFY(!g.sub(w.Form4)->isVisible());
-        QVERIFY(!g.sub(w.Form10)->isVisible());
-        QVERIFY(w.Form2->Timer1->isActive());
-        QCOMPARE(w.Form2->Timer1->interval(), 5000);
-        QCOMPARE(w.Form2->Timer1->objectName(), QString("Timer1"));
-        QCOMPARE(w.Form2->Label2->text(), QString("0"));
-        QCOMPARE(w.Form2->Label3->text(), QString("Speed: Medium"));
-        QCOMPARE(w.Form10->Label2->text(), QString("Science Points - 10 "));
-        QCOMPARE(w.Form3->Label16->text(), QString("Colony - Themis 1"));
-        QCOMPARE(w.Form1->Label3->text(), QString(QChar(169)) + " Quenvarra");
+        QVERIFY(!g.sub(w.vehiclesWindow)->isVisible());
+        QVERIFY(!g.sub(w.exploreWindow)->isVisible());
+        QVERIFY(!g.sub(w.scienceWindow)->isVisible());
+        QVERIFY(w.watchWindow->clock->isActive());
+        QCOMPARE(w.watchWindow->clock->interval(), 5000);
+        QCOMPARE(w.watchWindow->clock->objectName(), QString("Timer1"));
+        QCOMPARE(w.watchWindow->turnLabel->text(), QString("0"));
+        QCOMPARE(w.watchWindow->speedLabel->text(), QString("Speed: Medium"));
+        QCOMPARE(w.scienceWindow->sciencePointsLabel->text(), QString("Science Points - 10 "));
+        QCOMPARE(w.colonyWindow->headingLabel->text(), QString("Colony - Themis 1"));
+        QCOMPARE(w.commandCenter->noticeLabel->text(), QString(QChar(169)) + " Quenvarra");
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     void openingStoryIsToldOnceWithTheClockStill() {
         RunningGame g(false);
         bool clockRanDuringStory = false;
-        g.boxes.whileOpen = [&](const Box&) { clockRanDuringStory |= g.window->Form2->Timer1->isActive(); };
+        g.boxes.whileOpen = [&](const Box&) {
+            clockRanDuringStory |= g.window->watchWindow->clock->isActive();
+        };
         g.window->startUp();
         QCOMPARE(g.boxes.boxes.size(), std::size_t(2));
         QCOMPARE(g.boxes.boxes[0].kind, MessageKind::Plain);
@@ -281,13 +291,13 @@ private slots:
         RunningGame g(false);
         MainWindow& w = *g.window;
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.Form6 == nullptr);
+        QVERIFY(w.vehiclesWindow == nullptr);
         std::vector<QStringList> faultsAtBox;
         std::vector<bool> clockAtBox;
         g.boxes.whileOpen = [&](const Box&) {
             if (faultsAtBox.empty()) spinEvents(readingMilliseconds);
             faultsAtBox.push_back(hiddenWindowFaults(w));
-            clockAtBox.push_back(w.Form2->Timer1->isActive());
+            clockAtBox.push_back(w.watchWindow->clock->isActive());
         };
         w.startUp();
         QCOMPARE(faultsAtBox.size(), std::size_t(2));
@@ -296,58 +306,59 @@ private slots:
         QCOMPARE(faultsAtBox[1], QStringList());
         QCOMPARE(clockAtBox, std::vector<bool>({false, false}));
         QCOMPARE(hiddenWindowFaults(w), QStringList());
-        QVERIFY(w.Form2->Timer1->isActive());
+        QVERIFY(w.watchWindow->clock->isActive());
     }
 
     void speedButtonsSetTheClock_data() {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<WatchButton>("button");
         QTest::addColumn<int>("interval");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Fast") << "Command1" << 100 << "Speed: Fast";
-        QTest::newRow("Med. Fast") << "Command2" << 500 << "Speed: Med. Fast";
-        QTest::newRow("Medium") << "Command3" << 5000 << "Speed: Medium";
-        QTest::newRow("Med. Slow") << "Command4" << 15000 << "Speed: Med. Slow";
-        QTest::newRow("Slow") << "Command5" << 30000 << "Speed: Slow";
-        QTest::newRow("Pause") << "Command7" << 0 << "Speed: Pause";
+        QTest::newRow("Fast") << &WatchWindow::fastButton << 100 << "Speed: Fast";
+        QTest::newRow("Med. Fast") << &WatchWindow::medFastButton << 500 << "Speed: Med. Fast";
+        QTest::newRow("Medium") << &WatchWindow::mediumButton << 5000 << "Speed: Medium";
+        QTest::newRow("Med. Slow") << &WatchWindow::medSlowButton << 15000 << "Speed: Med. Slow";
+        QTest::newRow("Slow") << &WatchWindow::slowButton << 30000 << "Speed: Slow";
+        QTest::newRow("Pause") << &WatchWindow::pauseButton << 0 << "Speed: Pause";
     }
     void speedButtonsSetTheClock() {
-        QFETCH(QString, button);
+        QFETCH(WatchButton, button);
         QFETCH(int, interval);
         QFETCH(QString, caption);
         RunningGame g;
-        WatchWindow* watch = g.window->Form2;
+        WatchWindow* watch = g.window->watchWindow;
         // From another speed first, so every row really changes something.
-        watch->findChild<QPushButton*>(button == "Command1" ? "Command5" : "Command1")->click();
-        watch->findChild<QPushButton*>(button)->click();
+        (watch->*(button == &WatchWindow::fastButton ? &WatchWindow::slowButton : &WatchWindow::fastButton))
+            ->click();
+        (watch->*button)->click();
         QCOMPARE(int(g.state().speedInterval), interval);
-        QCOMPARE(watch->Label3->text(), caption);
-        QCOMPARE(watch->Timer1->isActive(), interval != 0);
-        if (interval != 0) QCOMPARE(watch->Timer1->interval(), interval);
+        QCOMPARE(watch->speedLabel->text(), caption);
+        QCOMPARE(watch->clock->isActive(), interval != 0);
+        if (interval != 0) QCOMPARE(watch->clock->interval(), interval);
         QCOMPARE(g.state().turnNumber, 0);
         if (interval == 0) return;
         // Each tick plays one turn. A tick is the timer's event, as the event loop delivers it
         // once the interval has passed; sent here, it needs no wait of up to 30 s.
         for (int tick = 1; tick <= 3; ++tick) {
-            QTimerEvent elapsed(watch->Timer1->timerId());
-            QCoreApplication::sendEvent(watch->Timer1, &elapsed);
+            QTimerEvent elapsed(watch->clock->timerId());
+            QCoreApplication::sendEvent(watch->clock, &elapsed);
             QCOMPARE(g.state().turnNumber, tick);
         }
-        QCOMPARE(watch->Label2->text(), QString(" 3"));
+        QCOMPARE(watch->turnLabel->text(), QString(" 3"));
     }
 
     void stepsWhilePausedLeaveTheClockPaused() {
         RunningGame g;
-        WatchWindow* watch = g.window->Form2;
-        watch->Command7->click();
-        watch->Command6->click();
+        WatchWindow* watch = g.window->watchWindow;
+        watch->pauseButton->click();
+        watch->nextTurnButton->click();
         QCOMPARE(g.state().turnNumber, 1);
-        QCOMPARE(watch->Label2->text(), QString(" 1"));
-        QVERIFY(!watch->Timer1->isActive());
-        QCOMPARE(watch->Label3->text(), QString("Speed: Pause"));
-        watch->Command8->click();
+        QCOMPARE(watch->turnLabel->text(), QString(" 1"));
+        QVERIFY(!watch->clock->isActive());
+        QCOMPARE(watch->speedLabel->text(), QString("Speed: Pause"));
+        watch->nextFiveTurnsButton->click();
         QCOMPARE(g.state().turnNumber, 6);
-        QCOMPARE(watch->Label2->text(), QString(" 6"));
-        QVERIFY(!watch->Timer1->isActive());
+        QCOMPARE(watch->turnLabel->text(), QString(" 6"));
+        QVERIFY(!watch->clock->isActive());
     }
 
     void reapplyingTheIntervalKeepsTheWaitingPeriod() {
@@ -357,48 +368,48 @@ private slots:
         constexpr int slow = 30000;
         constexpr int waited = 1500;
         RunningGame g;
-        WatchWindow* watch = g.window->Form2;
-        watch->Command5->click(); // Slow
-        QCOMPARE(watch->Timer1->interval(), slow);
+        WatchWindow* watch = g.window->watchWindow;
+        watch->slowButton->click(); // Slow
+        QCOMPARE(watch->clock->interval(), slow);
         spinEvents(waited);
-        const int before = watch->Timer1->remainingTime();
-        watch->Command6->click(); // the turn applies the same 30 s again
-        const int after = watch->Timer1->remainingTime();
+        const int before = watch->clock->remainingTime();
+        watch->nextTurnButton->click(); // the turn applies the same 30 s again
+        const int after = watch->clock->remainingTime();
         QVERIFY2(
             after < slow - waited / 2,
             qPrintable(QString("%1 ms left of the wait after the turn: the clock restarted").arg(after)));
         QVERIFY(after <= before);
-        QVERIFY(watch->Timer1->isActive());
+        QVERIFY(watch->clock->isActive());
     }
 
     void scienceLabelFollowsTheTurns() {
         RunningGame g;
-        ScienceWindow* science = g.window->Form10;
-        QCOMPARE(science->Label2->text(), QString("Science Points - 10 "));
-        g.window->Form2->Command7->click();
+        ScienceWindow* science = g.window->scienceWindow;
+        QCOMPARE(science->sciencePointsLabel->text(), QString("Science Points - 10 "));
+        g.window->watchWindow->pauseButton->click();
         g.state().sciencePoints = 12; // as labs would leave it during a turn
-        g.window->Form2->Command6->click();
-        QCOMPARE(science->Label2->text(), QString("Science Points - 12"));
+        g.window->watchWindow->nextTurnButton->click();
+        QCOMPARE(science->sciencePointsLabel->text(), QString("Science Points - 12"));
     }
 
     void theClockNeverStartsATurnInsideAnother() {
         // Fast ticks every 100 ms; while the first invention's box, opened by a ">" turn, is
         // open for 600 ms the clock fires several times, and not one tick may start a turn.
         RunningGame g;
-        WatchWindow* watch = g.window->Form2;
-        watch->Command7->click();
+        WatchWindow* watch = g.window->watchWindow;
+        watch->pauseButton->click();
         g.state().turnNumber = 19;
         g.state().sciencePoints = 10;
         int turnsSeenInsideBox = -1;
         int ticksInsideBox = 0;
         g.boxes.whileOpen = [&](const Box&) {
             QObject counter;
-            QObject::connect(watch->Timer1, &QTimer::timeout, &counter, [&] { ++ticksInsideBox; });
+            QObject::connect(watch->clock, &QTimer::timeout, &counter, [&] { ++ticksInsideBox; });
             spinEvents(600);
             turnsSeenInsideBox = g.state().turnNumber;
         };
-        watch->Command1->click(); // Fast
-        watch->Command6->click(); // ">"
+        watch->fastButton->click();     // Fast
+        watch->nextTurnButton->click(); // ">"
         QCOMPARE(turnsSeenInsideBox, 20);
         g.boxes.whileOpen = nullptr;
         QVERIFY(ticksInsideBox >= 3);
@@ -424,8 +435,8 @@ private slots:
         w.startUp();
         GameState& state = w.game().state;
         state.sciencePoints = 0; // no invention's report comes in between
-        WatchWindow* watch = w.Form2;
-        watch->Command1->click(); // Fast
+        WatchWindow* watch = w.watchWindow;
+        watch->fastButton->click(); // Fast
         QTRY_VERIFY_WITH_TIMEOUT(state.turnNumber >= 2, 3000);
 
         int ticksWhileOpen = 0;
@@ -437,7 +448,7 @@ private slots:
                                               turnsSeenWhileOpen << state.turnNumber;
                                           }};
         QObject counter;
-        QObject::connect(watch->Timer1, &QTimer::timeout, &counter, [&] {
+        QObject::connect(watch->clock, &QTimer::timeout, &counter, [&] {
             if (QApplication::activeModalWidget() != nullptr) ++ticksWhileOpen;
         });
         row.open(w);
@@ -452,9 +463,9 @@ private slots:
 
         // The clock kept its speed and its timer, and runs on.
         QCOMPARE(int(state.speedInterval), 100);
-        QCOMPARE(watch->Label3->text(), QString("Speed: Fast"));
-        QVERIFY(watch->Timer1->isActive());
-        QCOMPARE(watch->Timer1->interval(), 100);
+        QCOMPARE(watch->speedLabel->text(), QString("Speed: Fast"));
+        QVERIFY(watch->clock->isActive());
+        QCOMPARE(watch->clock->interval(), 100);
         QTRY_VERIFY_WITH_TIMEOUT(state.turnNumber >= turnAtOpen + 3, 3000);
         QVERIFY(w.isVisible());
     }
@@ -462,29 +473,29 @@ private slots:
     void windowsMenuOnAnOpenWindowOnlyBringsItToTheFront() {
         RunningGame g;
         g.action("mnuScience")->trigger();
-        ScienceWindow* science = g.window->Form10;
+        ScienceWindow* science = g.window->scienceWindow;
         QVERIFY(g.sub(science)->isVisible());
-        science->List1->addItem("kept");
+        science->inventionsList->addItem("kept");
         g.window->showWindow(GameWindowId::Vehicles);
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->Form6));
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->vehiclesWindow));
         g.action("mnuScience")->trigger();
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(science));
         QCOMPARE(g.openWindowsNamed("Form10"), 1);
-        QCOMPARE(science->List1->count(), 1);
+        QCOMPARE(science->inventionsList->count(), 1);
     }
 
     void titleBarCloseHidesAndKeepsTheList() {
         RunningGame g;
         g.action("mnuScience")->trigger();
-        ScienceWindow* science = g.window->Form10;
+        ScienceWindow* science = g.window->scienceWindow;
         science->inventionMade("Dense Chemical compound");
         g.sub(science)->close();
         QVERIFY(!g.sub(science)->isVisible());
         g.action("mnuScience")->trigger();
         QVERIFY(g.sub(science)->isVisible());
         QVERIFY(science->isVisible());
-        QCOMPARE(science->List1->count(), 1);
-        science->Command19->click();
+        QCOMPARE(science->inventionsList->count(), 1);
+        science->okButton->click();
         QVERIFY(!g.sub(science)->isVisible());
     }
 
@@ -500,7 +511,7 @@ private slots:
         QCOMPARE(answerer.seen[0].icon, QMessageBox::NoIcon);
         // The carriage returns between paragraphs show as line breaks.
         QVERIFY(answerer.seen[0].text.contains("Sensors included.\n\nThe nearest star system"));
-        w.Form2->Command6->click();
+        w.watchWindow->nextTurnButton->click();
         w.findChild<QAction*>("mnuExit")->trigger();
         QCOMPARE(answerer.seen.size(), std::size_t(3));
         QCOMPARE(answerer.seen[2].text, QString("Really Quit?"));
@@ -508,7 +519,7 @@ private slots:
         QCOMPARE(answerer.seen[2].buttons.size(), 2);
         // Still running, exactly as before.
         QVERIFY(w.isVisible());
-        QVERIFY(w.Form2->Timer1->isActive());
+        QVERIFY(w.watchWindow->clock->isActive());
         QCOMPARE(w.game().state.turnNumber, 1);
         w.findChild<QAction*>("mnuEMail")->trigger();
         QCOMPARE(answerer.seen.size(), std::size_t(4));
@@ -520,15 +531,15 @@ private slots:
     void rightClickOnScienceBackgroundBringsUpTheWatch() {
         RunningGame g;
         g.action("mnuScience")->trigger();
-        ScienceWindow* science = g.window->Form10;
+        ScienceWindow* science = g.window->scienceWindow;
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(science));
         // On a control: nothing. On the bare window, on press: the watch window.
-        QTest::mousePress(science->Label1, Qt::RightButton);
+        QTest::mousePress(science->inventionsLabel, Qt::RightButton);
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(science));
         QTest::mousePress(science, Qt::LeftButton, {}, QPoint(3, science->height() - 3));
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(science));
         QTest::mousePress(science, Qt::RightButton, {}, QPoint(3, science->height() - 3));
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->Form2));
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->watchWindow));
     }
 
     // The game and the seam outlive every window, and a notice sent while the windows go reaches

@@ -19,14 +19,15 @@ namespace {
 
 // A started game with the vehicles window open.
 struct VehiclesOpen : RunningGame {
-    VehiclesWindow* form;
-    VehiclesOpen() : form(window->Form6) {
-        window->Form2->Command7->click(); // paused, so no tick interferes
+    VehiclesWindow* vehiclesWindow;
+    VehiclesOpen() : vehiclesWindow(window->vehiclesWindow) {
+        window->watchWindow->pauseButton->click(); // paused, so no tick interferes
         action("mnuVehicles")->trigger();
     }
     QStringList amounts() const {
-        return {form->Label8->text(), form->Label10->text(), form->Label9->text(), form->Label11->text(),
-                form->Label13->text()};
+        return {vehiclesWindow->oreAmountLabel->text(), vehiclesWindow->powerAmountLabel->text(),
+                vehiclesWindow->lifeSupportAmountLabel->text(), vehiclesWindow->humansAmountLabel->text(),
+                vehiclesWindow->totalLabel->text()};
     }
 };
 
@@ -37,43 +38,45 @@ class VehiclesWindowTest : public QObject {
 private slots:
     void loadsWithTheFirstColonyOnce() {
         VehiclesOpen g;
-        VehiclesWindow* form = g.form;
-        QCOMPARE(form->objectName(), QString("Form6"));
-        QCOMPARE(form->windowTitle(), QString("Vehicles"));
-        QCOMPARE(form->size(), twipsSize(9048, 5376));
-        QVERIFY(g.sub(form)->isVisible());
-        QCOMPARE(entries(form->List1), QStringList{"Themis 1"});
-        QCOMPARE(entries(form->List2), QStringList{"Themis 1"});
+        VehiclesWindow* vehiclesWindow = g.vehiclesWindow;
+        QCOMPARE(vehiclesWindow->objectName(), QString("Form6"));
+        QCOMPARE(vehiclesWindow->windowTitle(), QString("Vehicles"));
+        QCOMPARE(vehiclesWindow->size(), twipsSize(9048, 5376));
+        QVERIFY(g.sub(vehiclesWindow)->isVisible());
+        QCOMPARE(entries(vehiclesWindow->originList), QStringList{"Themis 1"});
+        QCOMPARE(entries(vehiclesWindow->destinationList), QStringList{"Themis 1"});
         QCOMPARE(g.amounts(), (QStringList{"0/100", "0/100", "0/100", "0/100", "0/400"}));
-        for (QScrollBar* bar : {form->VScroll2, form->VScroll3, form->VScroll4, form->VScroll5}) {
+        for (QScrollBar* bar : {vehiclesWindow->oreBar, vehiclesWindow->powerBar,
+                                vehiclesWindow->lifeSupportBar, vehiclesWindow->humansBar}) {
             QCOMPARE(bar->value(), 100);
             QCOMPARE(bar->minimum(), 0);
             QCOMPARE(bar->maximum(), 100);
             QCOMPARE(bar->orientation(), Qt::Vertical);
         }
-        QCOMPARE(form->L->text(), QString("Launch"));
-        QCOMPARE(form->L->geometry(), twipsRect(144, 4224, 3795, 465));
-        QCOMPARE(form->Command19->text(), QString("OK"));
-        QCOMPARE(form->VScroll5->geometry(), twipsRect(6648, 2304, 288, 1212));
-        QCOMPARE(form->findChildren<QWidget*>("Shape2").size(), 5);
-        QCOMPARE(form->findChild<QLabel*>("Label5")->text(), QString("Life Support"));
+        QCOMPARE(vehiclesWindow->launchButton->text(), QString("Launch"));
+        QCOMPARE(vehiclesWindow->launchButton->geometry(), twipsRect(144, 4224, 3795, 465));
+        QCOMPARE(vehiclesWindow->okButton->text(), QString("OK"));
+        QCOMPARE(vehiclesWindow->humansBar->geometry(), twipsRect(6648, 2304, 288, 1212));
+        QCOMPARE(vehiclesWindow->findChildren<QWidget*>("Shape2").size(), 5);
+        QCOMPARE(vehiclesWindow->findChild<QLabel*>("Label5")->text(), QString("Life Support"));
         // Hiding and showing again does not load the window a second time.
-        form->Command19->click();
-        QVERIFY(!g.sub(form)->isVisible());
+        vehiclesWindow->okButton->click();
+        QVERIFY(!g.sub(vehiclesWindow)->isVisible());
         g.action("mnuVehicles")->trigger();
-        QVERIFY(g.sub(form)->isVisible());
-        QCOMPARE(entries(form->List1), QStringList{"Themis 1"});
-        QCOMPARE(entries(form->List2), QStringList{"Themis 1"});
+        QVERIFY(g.sub(vehiclesWindow)->isVisible());
+        QCOMPARE(entries(vehiclesWindow->originList), QStringList{"Themis 1"});
+        QCOMPARE(entries(vehiclesWindow->destinationList), QStringList{"Themis 1"});
     }
 
     void theBarsShowTheirAmounts() {
         VehiclesOpen g;
-        g.form->VScroll2->setValue(63);
+        g.vehiclesWindow->oreBar->setValue(63);
         QCOMPARE(g.amounts(), (QStringList{"37/100", "0/100", "0/100", "0/100", "37/400"}));
         // One step of the thumb upwards is one more of that resource.
-        g.form->VScroll4->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        g.vehiclesWindow->lifeSupportBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
         QCOMPARE(g.amounts(), (QStringList{"37/100", "0/100", "1/100", "0/100", "38/400"}));
-        for (QScrollBar* bar : {g.form->VScroll2, g.form->VScroll3, g.form->VScroll4, g.form->VScroll5})
+        for (QScrollBar* bar : {g.vehiclesWindow->oreBar, g.vehiclesWindow->powerBar,
+                                g.vehiclesWindow->lifeSupportBar, g.vehiclesWindow->humansBar})
             bar->triggerAction(QAbstractSlider::SliderToMinimum);
         QCOMPARE(g.amounts(), (QStringList{"100/100", "100/100", "100/100", "100/100", "400/400"}));
     }
@@ -81,12 +84,12 @@ private slots:
     void aLaunchWithTheBarsMoved() {
         VehiclesOpen g;
         addColonyToLists(g.game(), "SSThea");
-        QVERIFY(clickEntry(g.form->List1, "Themis 1"));
-        QVERIFY(clickEntry(g.form->List2, "SSThea"));
-        g.form->VScroll2->setValue(63); // 37 Ore
-        g.form->VScroll3->setValue(90); // 10 Power
-        g.form->VScroll5->setValue(0);  // 100 Humans
-        g.form->L->click();
+        QVERIFY(clickEntry(g.vehiclesWindow->originList, "Themis 1"));
+        QVERIFY(clickEntry(g.vehiclesWindow->destinationList, "SSThea"));
+        g.vehiclesWindow->oreBar->setValue(63);   // 37 Ore
+        g.vehiclesWindow->powerBar->setValue(90); // 10 Power
+        g.vehiclesWindow->humansBar->setValue(0); // 100 Humans
+        g.vehiclesWindow->launchButton->click();
         const Colony& origin = g.colony("Themis_1");
         const Colony& destination = g.colony("SSThea_1");
         QCOMPARE(origin.shuttles, 9);
@@ -102,9 +105,9 @@ private slots:
         // Silent, and everything stays set for the next launch.
         QCOMPARE(g.boxes.boxes.size(), std::size_t(2)); // the opening story only
         QCOMPARE(g.boxes.beeps, 0);
-        QVERIFY(g.sub(g.form)->isVisible());
+        QVERIFY(g.sub(g.vehiclesWindow)->isVisible());
         QCOMPARE(g.amounts(), (QStringList{"37/100", "10/100", "0/100", "100/100", "147/400"}));
-        g.form->L->click();
+        g.vehiclesWindow->launchButton->click();
         QCOMPARE(origin.shuttles, 8);
         QCOMPARE(destination.humans, 200);
     }
@@ -128,12 +131,12 @@ private slots:
         QFETCH(QString, destination);
         QFETCH(QString, message);
         VehiclesOpen g;
-        if (!origin.isEmpty()) QVERIFY(clickEntry(g.form->List1, origin));
-        if (!destination.isEmpty()) QVERIFY(clickEntry(g.form->List2, destination));
-        g.form->VScroll2->setValue(0);
+        if (!origin.isEmpty()) QVERIFY(clickEntry(g.vehiclesWindow->originList, origin));
+        if (!destination.isEmpty()) QVERIFY(clickEntry(g.vehiclesWindow->destinationList, destination));
+        g.vehiclesWindow->oreBar->setValue(0);
         const auto before = g.state().colonies;
         g.boxes.boxes.clear();
-        g.form->L->click();
+        g.vehiclesWindow->launchButton->click();
         QCOMPARE(g.boxes.beeps, 1);
         QCOMPARE(g.boxes.texts(), std::vector<std::string>{message.toStdString()});
         QCOMPARE(g.boxes.boxes[0].kind, MessageKind::Report);
@@ -143,33 +146,33 @@ private slots:
     void titleBarCloseHidesAndKeepsEverything() {
         VehiclesOpen g;
         addColonyToLists(g.game(), "SSCoeus");
-        QVERIFY(clickEntry(g.form->List2, "SSCoeus"));
-        g.form->VScroll3->setValue(20);
-        g.sub(g.form)->close();
-        QVERIFY(!g.sub(g.form)->isVisible());
+        QVERIFY(clickEntry(g.vehiclesWindow->destinationList, "SSCoeus"));
+        g.vehiclesWindow->powerBar->setValue(20);
+        g.sub(g.vehiclesWindow)->close();
+        QVERIFY(!g.sub(g.vehiclesWindow)->isVisible());
         addColonyToLists(g.game(), "Thea 1"); // founded while hidden
         g.action("mnuVehicles")->trigger();
-        QVERIFY(g.form->isVisible());
-        QCOMPARE(entries(g.form->List1), (QStringList{"Themis 1", "SSCoeus", "Thea 1"}));
-        QCOMPARE(entries(g.form->List2), (QStringList{"Themis 1", "SSCoeus", "Thea 1"}));
-        QCOMPARE(g.form->List2->selectedItems().first()->text(), QString("SSCoeus"));
-        QCOMPARE(g.form->Label10->text(), QString("80/100"));
+        QVERIFY(g.vehiclesWindow->isVisible());
+        QCOMPARE(entries(g.vehiclesWindow->originList), (QStringList{"Themis 1", "SSCoeus", "Thea 1"}));
+        QCOMPARE(entries(g.vehiclesWindow->destinationList), (QStringList{"Themis 1", "SSCoeus", "Thea 1"}));
+        QCOMPARE(g.vehiclesWindow->destinationList->selectedItems().first()->text(), QString("SSCoeus"));
+        QCOMPARE(g.vehiclesWindow->powerAmountLabel->text(), QString("80/100"));
     }
 
     void rightPressOnTheBackgroundBringsUpTheWatch() {
         VehiclesOpen g;
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.form));
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.vehiclesWindow));
         // On the cargo panel, clear of every control: the bare window as far as the mouse goes.
         const QPoint bare(twips(4200), twips(4500));
-        QCOMPARE(g.form->childAt(bare), nullptr);
-        QTest::mouseRelease(g.form, Qt::RightButton, {}, bare);
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.form));
-        QTest::mousePress(g.form, Qt::LeftButton, {}, bare);
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.form));
-        QTest::mousePress(g.form->List1->viewport(), Qt::RightButton);
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.form));
-        QTest::mousePress(g.form, Qt::RightButton, {}, bare);
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->Form2));
+        QCOMPARE(g.vehiclesWindow->childAt(bare), nullptr);
+        QTest::mouseRelease(g.vehiclesWindow, Qt::RightButton, {}, bare);
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.vehiclesWindow));
+        QTest::mousePress(g.vehiclesWindow, Qt::LeftButton, {}, bare);
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.vehiclesWindow));
+        QTest::mousePress(g.vehiclesWindow->originList->viewport(), Qt::RightButton);
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.vehiclesWindow));
+        QTest::mousePress(g.vehiclesWindow, Qt::RightButton, {}, bare);
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->watchWindow));
     }
 };
 

@@ -50,7 +50,8 @@ public:
     // that the game unloads (detail sheets, help).
     void dismiss();
 
-    // Stretches the window's Shape99 over the whole client area.
+    // Stretches the shape that frames the window ("Shape99" in its layout) over the whole client
+    // area.
     void stretchFrame();
 
     // Called once the window sits in its sub-window: from then on, requests to lay the window

@@ -29,27 +29,27 @@ constexpr AccessibleName chooserNames[] = {
 
 ChooserWindow::ChooserWindow(Game& game, WindowHost& host) : GameWindow(chooserDesign, host), game_(game) {
     const Controls c = buildControls(this, chooserControls, chooserNames);
-    List1 = c.get<QListWidget>("List1");
-    Command2 = c.get<QPushButton>("Command2");
-    Command1 = c.get<QPushButton>("Command1");
-    setDefaultButton(Command2);
-    setCancelButton(Command1);
+    coloniesList = c.get<QListWidget>("List1");
+    okButton = c.get<QPushButton>("Command2");
+    cancelButton = c.get<QPushButton>("Command1");
+    setDefaultButton(okButton);
+    setCancelButton(cancelButton);
 
     // The chooser's load: the first colony is always there.
-    appendEntry(List1, colonyTable.front().shownName);
+    appendEntry(coloniesList, colonyTable.front().shownName);
 
-    connect(Command2, &QPushButton::clicked, this, &ChooserWindow::choose);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &ChooserWindow::choose);
-    connect(Command1, &QPushButton::clicked, this, &GameWindow::dismiss);
+    connect(okButton, &QPushButton::clicked, this, &ChooserWindow::choose);
+    connect(coloniesList, &QListWidget::itemDoubleClicked, this, &ChooserWindow::choose);
+    connect(cancelButton, &QPushButton::clicked, this, &GameWindow::dismiss);
 }
 
 void ChooserWindow::colonyFounded(std::string_view shownName) {
-    appendEntry(List1, shownName);
+    appendEntry(coloniesList, shownName);
 }
 
 void ChooserWindow::choose() {
     // A reader hears the colony now shown and the figures that differ from the last one's.
     const SpokenResult result(this);
-    chooseColony(game_, selectedText(List1));
+    chooseColony(game_, selectedText(coloniesList));
     dismiss();
 }

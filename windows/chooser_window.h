@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// Form5, the colony chooser: the colonies the player has, sorted.
+// The colony chooser: the colonies the player has, sorted.
 
 #include "rules/game.h"
 #include "ui/game_window.h"
@@ -18,9 +18,9 @@ public:
     // A probe or exploration founded a colony: it joins the list.
     void colonyFounded(std::string_view shownName) override;
 
-    QListWidget* List1;
-    QPushButton* Command2;
-    QPushButton* Command1;
+    QListWidget* coloniesList;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 
 private:
     // OK and double-click: the selected colony becomes current, then the chooser hides.

@@ -152,45 +152,34 @@ std::vector<ControlRow> colonyControls() {
 
 ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonyDesign, host), game_(game) {
     controls_ = buildControls(this, colonyControls(), colonyNames);
-    Label16 = control<QLabel>("Label16");
-    Command9 = control<QPushButton>("Command9");
-    Frame7 = control<QGroupBox>("Frame7");
-    Frame8 = control<QGroupBox>("Frame8");
-    Label7 = control<QLabel>("Label7");
-    Label8 = control<QLabel>("Label8");
-    Label9 = control<QLabel>("Label9");
-    Label10 = control<QLabel>("Label10");
-    Label11 = control<QLabel>("Label11");
-    Label12 = control<QLabel>("Label12");
-    Label13 = control<QLabel>("Label13");
-    Label14 = control<QLabel>("Label14");
-    Label15 = control<QLabel>("Label15");
-    Label17 = control<QLabel>("Label17");
+    headingLabel = control<QLabel>("Label16");
+    otherColoniesButton = control<QPushButton>("Command9");
+    resourcesFrame = control<QGroupBox>("Frame7");
+    statusFrame = control<QGroupBox>("Frame8");
 
     for (const BuildingFrame& at : buildingFrames) {
         const BuildingControls& kind = buildingControlsOf(at.kind);
         setCaption(countLabel(at.kind), buildingCountText(at.initialCount, at.kind, true));
         control<PictureBox>(kind.picture)->setPicture(buildingPicture(at.kind));
         // A reader hears the new count and the stocks that paid for it or got it back.
-        connect(control<QPushButton>(kind.buildNewButton), &QPushButton::clicked, this, [this, k = at.kind] {
+        connect(buildNewButton(at.kind), &QPushButton::clicked, this, [this, k = at.kind] {
             const SpokenResult result(this);
             buildNew(game_, k);
         });
-        connect(control<QPushButton>(kind.dismantleButton), &QPushButton::clicked, this, [this, k = at.kind] {
+        connect(dismantleButton(at.kind), &QPushButton::clicked, this, [this, k = at.kind] {
             const SpokenResult result(this);
             dismantle(game_, k);
         });
-        connect(control<QPushButton>(kind.detailsButton), &QPushButton::clicked, this,
-                [this, k = at.kind] { showDetails(k); });
+        connect(detailsButton(at.kind), &QPushButton::clicked, this, [this, k = at.kind] { showDetails(k); });
     }
-    connect(Command9, &QPushButton::clicked, this,
+    connect(otherColoniesButton, &QPushButton::clicked, this,
             [this] { this->host().showWindow(GameWindowId::Chooser); });
 
     // The right button brings up the watch window on release, over the bare window or over
     // the factories' picture; other controls keep it to themselves.
     setWatchClick(WatchClick::OnRelease);
-    Image1 = control<QLabel>(buildingControlsOf(BuildingKind::Factory).picture);
-    Image1->installEventFilter(this);
+    factoryPicture_ = picture(BuildingKind::Factory);
+    factoryPicture_->installEventFilter(this);
 
     // The window's first load gives the first colony its starting values; the captions above
     // already show them.
@@ -198,8 +187,36 @@ ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonyDesi
     stretchFrame();
 }
 
+QGroupBox* ColonyWindow::buildingFrame(BuildingKind kind) const {
+    return control<QGroupBox>(buildingControlsOf(kind).frame);
+}
+
+QLabel* ColonyWindow::picture(BuildingKind kind) const {
+    return control<QLabel>(buildingControlsOf(kind).picture);
+}
+
 QLabel* ColonyWindow::countLabel(BuildingKind kind) const {
     return control<QLabel>(buildingControlsOf(kind).countLabel);
+}
+
+QPushButton* ColonyWindow::buildNewButton(BuildingKind kind) const {
+    return control<QPushButton>(buildingControlsOf(kind).buildNewButton);
+}
+
+QPushButton* ColonyWindow::dismantleButton(BuildingKind kind) const {
+    return control<QPushButton>(buildingControlsOf(kind).dismantleButton);
+}
+
+QPushButton* ColonyWindow::detailsButton(BuildingKind kind) const {
+    return control<QPushButton>(buildingControlsOf(kind).detailsButton);
+}
+
+QLabel* ColonyWindow::stockLabel(Stock stock) const {
+    return control<QLabel>(stockLabelsOf(stock).label);
+}
+
+QLabel* ColonyWindow::surplusLabel(Stock stock) const {
+    return control<QLabel>(stockLabelsOf(stock).surplusLabel);
 }
 
 DetailSheet* ColonyWindow::detailSheet(BuildingKind kind) const {
@@ -218,9 +235,9 @@ void ColonyWindow::colonyUpdated(const ColonyUpdateReport& report) {
         setCaption(countLabel(kind.kind),
                    buildingCountText(colony->*kind.count, kind.kind, report.online[kindIndex(kind.kind)]));
     for (const StockLabels& labels : stockLabels)
-        setCaption(control<QLabel>(labels.surplusLabel), surplusText(labels.stock, report));
+        setCaption(surplusLabel(labels.stock), surplusText(labels.stock, report));
     for (const StockLabels& labels : stockLabels)
-        setCaption(control<QLabel>(labels.label), stockText(labels.stock, *colony));
+        setCaption(stockLabel(labels.stock), stockText(labels.stock, *colony));
 }
 
 void ColonyWindow::buildingCountChanged(BuildingKind kind) {
@@ -233,13 +250,13 @@ void ColonyWindow::stocksChanged() {
     const Colony* colony = shownColony();
     if (colony == nullptr) return;
     for (std::size_t i = 0; i < buildingStockCount; ++i)
-        setCaption(control<QLabel>(stockLabels[i].label), stockText(stockLabels[i].stock, *colony));
+        setCaption(stockLabel(stockLabels[i].stock), stockText(stockLabels[i].stock, *colony));
 }
 
 void ColonyWindow::colonyChosen(std::string_view shownName) {
     // The colony chosen is said even if it was shown already: the player hears the choice.
-    SpokenResult::alwaysSayIfNoting(Label16);
-    setCaption(Label16, colonyHeadingText(shownName));
+    SpokenResult::alwaysSayIfNoting(headingLabel);
+    setCaption(headingLabel, colonyHeadingText(shownName));
 }
 
 void ColonyWindow::showDetails(BuildingKind kind) {
@@ -253,7 +270,7 @@ void ColonyWindow::showDetails(BuildingKind kind) {
 }
 
 bool ColonyWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == factoryPicture_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         host().showWindow(GameWindowId::Watch);
         return true;

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// Form3, the colony window: the current colony, its buildings and its stocks.
+// The colony window: the current colony, its buildings and its stocks.
 
+#include "rules/colony_update.h"
 #include "rules/game.h"
 #include "ui/game_window.h"
 #include "ui/layout.h"
@@ -27,26 +28,24 @@ public:
     void stocksChanged() override;
     void colonyChosen(std::string_view shownName) override;
 
-    // A control by its game name, e.g. one of a building kind's frame (windows/colony_controls.h).
-    template <class T> T* control(const char* name) const { return controls_.get<T>(name); }
+    // Each kind of building has a frame of the same controls, and each stock a label and a
+    // label of its change: they are reached by kind and by stock (windows/colony_controls.h
+    // says which game control each one is).
+    QGroupBox* buildingFrame(BuildingKind kind) const;
+    QLabel* picture(BuildingKind kind) const;
     QLabel* countLabel(BuildingKind kind) const;
+    QPushButton* buildNewButton(BuildingKind kind) const;
+    QPushButton* dismantleButton(BuildingKind kind) const;
+    QPushButton* detailsButton(BuildingKind kind) const;
+    QLabel* stockLabel(Stock stock) const;
+    QLabel* surplusLabel(Stock stock) const;
     // The kind's open detail sheet, or null.
     DetailSheet* detailSheet(BuildingKind kind) const;
 
-    QLabel* Label16;
-    QPushButton* Command9;
-    QGroupBox* Frame7;
-    QGroupBox* Frame8;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label13;
-    QLabel* Label14;
-    QLabel* Label15;
-    QLabel* Label17;
+    QLabel* headingLabel;
+    QPushButton* otherColoniesButton;
+    QGroupBox* resourcesFrame;
+    QGroupBox* statusFrame;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,9 +54,11 @@ private:
     const Colony* shownColony() const;
     void showDetails(BuildingKind kind);
 
+    template <class T> T* control(const char* name) const { return controls_.get<T>(name); }
+
     Game& game_;
     Controls controls_;
-    QLabel* Image1;
+    QLabel* factoryPicture_;
     // One detail sheet per kind at most; each is destroyed by its OK.
     std::array<QPointer<DetailSheet>, buildingKindCount> detailSheets_;
 };

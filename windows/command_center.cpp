@@ -29,26 +29,26 @@ constexpr char16_t copyrightSign = 169;
 
 CommandCenter::CommandCenter(Game& game, WindowHost& host) : GameWindow(commandDesign, host), game_(game) {
     const Controls c = buildControls(this, commandControls);
-    Command2 = c.get<QPushButton>("Command2");
-    Command7 = c.get<QPushButton>("Command7");
-    Command5 = c.get<QPushButton>("Command5");
-    Command6 = c.get<QPushButton>("Command6");
-    Command4 = c.get<QPushButton>("Command4");
-    Label3 = c.get<QLabel>("Label3");
+    vehiclesButton = c.get<QPushButton>("Command2");
+    exploreButton = c.get<QPushButton>("Command7");
+    scienceButton = c.get<QPushButton>("Command5");
+    helpButton = c.get<QPushButton>("Command6");
+    quitButton = c.get<QPushButton>("Command4");
+    noticeLabel = c.get<QLabel>("Label3");
     setWatchClick(WatchClick::OnRelease);
 
     const std::pair<QPushButton*, GameWindowId> opens[] = {
-        {Command2, GameWindowId::Vehicles},
-        {Command7, GameWindowId::Explore},
-        {Command5, GameWindowId::Science},
-        {Command6, GameWindowId::Help},
+        {vehiclesButton, GameWindowId::Vehicles},
+        {exploreButton, GameWindowId::Explore},
+        {scienceButton, GameWindowId::Science},
+        {helpButton, GameWindowId::Help},
     };
     for (const auto& [button, id] : opens)
         connect(button, &QPushButton::clicked, this, [this, id = id] { this->host().showWindow(id); });
-    connect(Command4, &QPushButton::clicked, this, &CommandCenter::askToQuit);
+    connect(quitButton, &QPushButton::clicked, this, &CommandCenter::askToQuit);
 
     // The window's load: the notice, and the frame stretched along the panel's edges.
-    setCaption(Label3, QString(QChar(copyrightSign)) + QString::fromUtf8(QUENVARRA_NOTICE));
+    setCaption(noticeLabel, QString(QChar(copyrightSign)) + QString::fromUtf8(QUENVARRA_NOTICE));
     stretchFrame();
 }
 

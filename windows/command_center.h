@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// Form1, the command center: the row of buttons that bring up the other windows, and Quit.
+// The command center: the row of buttons that bring up the other windows, and Quit.
 
 #include "rules/game.h"
 #include "ui/game_window.h"
@@ -15,15 +15,15 @@ class CommandCenter : public GameWindow {
 public:
     CommandCenter(Game& game, WindowHost& host);
 
-    // Command4, "Quit": "Return to reality?", and Yes ends the program.
+    // Quit: "Return to reality?", and Yes ends the program.
     void askToQuit();
 
-    QPushButton* Command2;
-    QPushButton* Command7;
-    QPushButton* Command5;
-    QPushButton* Command6;
-    QPushButton* Command4;
-    QLabel* Label3;
+    QPushButton* vehiclesButton;
+    QPushButton* exploreButton;
+    QPushButton* scienceButton;
+    QPushButton* helpButton;
+    QPushButton* quitButton;
+    QLabel* noticeLabel;
 
 private:
     Game& game_;

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// Form7, Form8, Form9, Form11, Form12 and Form13: the building detail sheets, fixed texts that
-// tell what one building of a kind costs, needs and gives. One window per kind; its OK
-// destroys it.
+// The building detail sheets, fixed texts that tell what one building of a kind costs, needs
+// and gives. One window per kind; its OK destroys it.
 
 #include "rules/game_state.h"
 #include "ui/game_window.h"
@@ -45,7 +44,7 @@ public:
 
     BuildingKind kind() const { return kind_; }
 
-    QPushButton* Command1;
+    QPushButton* okButton;
 
 private:
     BuildingKind kind_;

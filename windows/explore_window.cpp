@@ -63,25 +63,25 @@ constexpr std::string_view crius = "Crius";
 
 ExploreWindow::ExploreWindow(Game& game, WindowHost& host) : GameWindow(exploreDesign, host), game_(game) {
     const Controls c = buildControls(this, exploreControls, exploreNames);
-    Frame2 = c.get<QGroupBox>("Frame2");
-    List1 = c.get<QListWidget>("List1");
-    List4 = c.get<QListWidget>("List4");
-    Command6 = c.get<QPushButton>("Command6");
-    Frame1 = c.get<QGroupBox>("Frame1");
-    Option2 = c.get<QRadioButton>("Option2");
-    Option1 = c.get<QRadioButton>("Option1");
-    Option4 = c.get<QRadioButton>("Option4");
-    Option3 = c.get<QRadioButton>("Option3");
-    Option5 = c.get<QRadioButton>("Option5");
-    List2 = c.get<QListWidget>("List2");
-    List3 = c.get<QListWidget>("List3");
-    Command1 = c.get<QPushButton>("Command1");
-    Command2 = c.get<QPushButton>("Command2");
-    planetOptions_ = {{{Planet::Themis, Option1},
-                       {Planet::Thea, Option2},
-                       {Planet::Phoebe, Option3},
-                       {Planet::Artemis, Option4},
-                       {Planet::Crius, Option5}}};
+    probingFrame = c.get<QGroupBox>("Frame2");
+    probePlanetList = c.get<QListWidget>("List1");
+    probeColonyList = c.get<QListWidget>("List4");
+    launchProbeButton = c.get<QPushButton>("Command6");
+    explorationFrame = c.get<QGroupBox>("Frame1");
+    theaOption = c.get<QRadioButton>("Option2");
+    themisOption = c.get<QRadioButton>("Option1");
+    artemisOption = c.get<QRadioButton>("Option4");
+    phoebeOption = c.get<QRadioButton>("Option3");
+    criusOption = c.get<QRadioButton>("Option5");
+    hemisphereList = c.get<QListWidget>("List2");
+    explorationColonyList = c.get<QListWidget>("List3");
+    launchExplorationButton = c.get<QPushButton>("Command1");
+    okButton = c.get<QPushButton>("Command2");
+    planetOptions_ = {{{Planet::Themis, themisOption},
+                       {Planet::Thea, theaOption},
+                       {Planet::Phoebe, phoebeOption},
+                       {Planet::Artemis, artemisOption},
+                       {Planet::Crius, criusOption}}};
 
     // The captions here are laid out two lines high: they wrap at their width.
     for (QLabel* label : findChildren<QLabel*>()) {
@@ -92,34 +92,39 @@ ExploreWindow::ExploreWindow(Game& game, WindowHost& host) : GameWindow(exploreD
     // No planet can be explored before its probe; Crius is not even known yet.
     for (const auto& [planet, option] : planetOptions_)
         option->setEnabled(false);
-    Option5->setVisible(false);
+    criusOption->setVisible(false);
 
     // Enter launches what the player last chose for: a probe or an exploration.
-    for (QListWidget* list : {List1, List4}) {
-        connect(list, &QListWidget::itemClicked, this, [this] { setDefaultButton(Command6); });
-        connect(list, &QListWidget::itemSelectionChanged, this, [this] { setDefaultButton(Command6); });
+    for (QListWidget* list : {probePlanetList, probeColonyList}) {
+        connect(list, &QListWidget::itemClicked, this, [this] { setDefaultButton(launchProbeButton); });
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                [this] { setDefaultButton(launchProbeButton); });
     }
-    for (QListWidget* list : {List2, List3}) {
-        connect(list, &QListWidget::itemClicked, this, [this] { setDefaultButton(Command1); });
-        connect(list, &QListWidget::itemSelectionChanged, this, [this] { setDefaultButton(Command1); });
+    for (QListWidget* list : {hemisphereList, explorationColonyList}) {
+        connect(list, &QListWidget::itemClicked, this, [this] { setDefaultButton(launchExplorationButton); });
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                [this] { setDefaultButton(launchExplorationButton); });
     }
     for (const auto& [planet, option] : planetOptions_)
-        connect(option, &QRadioButton::clicked, this, [this] { setDefaultButton(Command1); });
+        connect(option, &QRadioButton::clicked, this, [this] { setDefaultButton(launchExplorationButton); });
 
     // A launch shows nothing new on the screen; a reader is told that the shuttle is away.
-    connect(Command6, &QPushButton::clicked, this, [this] {
+    connect(launchProbeButton, &QPushButton::clicked, this, [this] {
         SpokenResult result(this);
-        if (launchProbe(game_, selectedText(List1), selectedText(List4)))
-            result.add(QStringLiteral("Probe launched to %1 from %2")
-                           .arg(qtText(selectedText(List1)), qtText(selectedText(List4))));
+        if (launchProbe(game_, selectedText(probePlanetList), selectedText(probeColonyList)))
+            result.add(
+                QStringLiteral("Probe launched to %1 from %2")
+                    .arg(qtText(selectedText(probePlanetList)), qtText(selectedText(probeColonyList))));
     });
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    connect(launchExplorationButton, &QPushButton::clicked, this, [this] {
         SpokenResult result(this);
-        if (launchExploration(game_, selectedText(List2), selectedPlanet(), selectedText(List3)))
-            result.add(QStringLiteral("Explorers launched to %1 from %2")
-                           .arg(qtText(selectedText(List2)), qtText(selectedText(List3))));
+        if (launchExploration(game_, selectedText(hemisphereList), selectedPlanet(),
+                              selectedText(explorationColonyList)))
+            result.add(
+                QStringLiteral("Explorers launched to %1 from %2")
+                    .arg(qtText(selectedText(hemisphereList)), qtText(selectedText(explorationColonyList))));
     });
-    connect(Command2, &QPushButton::clicked, this, &GameWindow::dismiss);
+    connect(okButton, &QPushButton::clicked, this, &GameWindow::dismiss);
     setWatchClick(WatchClick::OnPress);
 }
 
@@ -128,12 +133,12 @@ void ExploreWindow::load() {
     loaded_ = true;
     host().centre(this);
     for (std::string_view planet : planetsToProbe)
-        appendEntry(List1, planet);
+        appendEntry(probePlanetList, planet);
     for (std::string_view hemisphere : hemispheresToExplore)
-        appendEntry(List2, hemisphere);
-    appendEntry(List3, firstColony);
-    appendEntry(List4, firstColony);
-    setDefaultButton(Command6);
+        appendEntry(hemisphereList, hemisphere);
+    appendEntry(explorationColonyList, firstColony);
+    appendEntry(probeColonyList, firstColony);
+    setDefaultButton(launchProbeButton);
 }
 
 void ExploreWindow::showEvent(QShowEvent* event) {
@@ -155,8 +160,8 @@ std::optional<Planet> ExploreWindow::selectedPlanet() const {
 
 void ExploreWindow::colonyFounded(std::string_view shownName) {
     load();
-    appendEntry(List4, shownName);
-    appendEntry(List3, shownName);
+    appendEntry(probeColonyList, shownName);
+    appendEntry(explorationColonyList, shownName);
 }
 
 void ExploreWindow::planetExplorable(Planet planet) {
@@ -166,6 +171,6 @@ void ExploreWindow::planetExplorable(Planet planet) {
 
 void ExploreWindow::criusOpened() {
     load();
-    appendEntry(List1, crius);
-    Option5->setVisible(true);
+    appendEntry(probePlanetList, crius);
+    criusOption->setVisible(true);
 }

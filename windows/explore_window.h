@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// Form4, the explore window: probes and explorations.
+// The explore window: probes and explorations.
 
 #include "rules/game.h"
 #include "ui/game_window.h"
@@ -26,20 +26,22 @@ public:
     void planetExplorable(Planet planet) override;
     void criusOpened() override;
 
-    QGroupBox* Frame2;  // probing
-    QListWidget* List1; // planets to probe
-    QListWidget* List4; // colonies, shuttle origin for probes
-    QPushButton* Command6;
-    QGroupBox* Frame1; // planet exploration
-    QRadioButton* Option2;
-    QRadioButton* Option1;
-    QRadioButton* Option4;
-    QRadioButton* Option3;
-    QRadioButton* Option5;
-    QListWidget* List2; // hemispheres
-    QListWidget* List3; // colonies, shuttle origin for explorations
-    QPushButton* Command1;
-    QPushButton* Command2;
+    // Probing: the planet, the colony whose shuttle goes, Launch.
+    QGroupBox* probingFrame;
+    QListWidget* probePlanetList;
+    QListWidget* probeColonyList;
+    QPushButton* launchProbeButton;
+    // Planet exploration: the planet, the hemisphere, the colony whose shuttle goes, Launch.
+    QGroupBox* explorationFrame;
+    QRadioButton* theaOption;
+    QRadioButton* themisOption;
+    QRadioButton* artemisOption;
+    QRadioButton* phoebeOption;
+    QRadioButton* criusOption;
+    QListWidget* hemisphereList;
+    QListWidget* explorationColonyList;
+    QPushButton* launchExplorationButton;
+    QPushButton* okButton;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,8 +53,7 @@ private:
     std::optional<Planet> selectedPlanet() const;
 
     Game& game_;
-    // Which option stands for which planet: Option1 Themis, Option2 Thea, Option3 Phoebe,
-    // Option4 Artemis, Option5 Crius. Coeus has none.
+    // Which option stands for which planet. Coeus has none.
     std::array<std::pair<Planet, QRadioButton*>, 5> planetOptions_{};
     bool loaded_ = false;
 };

@@ -53,29 +53,24 @@ constexpr TopicButton topicButtons[] = {
 HelpWindow::HelpWindow(Game&, WindowHost& host) : GameWindow(helpDesign, host) {
     paintBackground(this, lightGrey);
     const Controls c = buildControls(this, helpControls, helpNames);
-    Label1 = c.get<QLabel>("Label1");
-    Label2 = c.get<QLabel>("Label2");
-    Command1 = c.get<QPushButton>("Command1");
-    Command2 = c.get<QPushButton>("Command2");
-    Command3 = c.get<QPushButton>("Command3");
-    Command4 = c.get<QPushButton>("Command4");
-    Command5 = c.get<QPushButton>("Command5");
-    Command6 = c.get<QPushButton>("Command6");
-    Command7 = c.get<QPushButton>("Command7");
-    Command8 = c.get<QPushButton>("Command8");
-    Command9 = c.get<QPushButton>("Command9");
-    Text1 = c.get<QPlainTextEdit>("Text1");
-
-    QPushButton* inTabOrder[] = {Command1, Command2, Command3, Command4, Command5,
-                                 Command6, Command7, Command8, Command9};
-    for (std::size_t i = 1; i < std::size(inTabOrder); ++i)
-        setTabOrder(inTabOrder[i - 1], inTabOrder[i]);
+    topicsLabel = c.get<QLabel>("Label1");
+    informationLabel = c.get<QLabel>("Label2");
+    coloniesButton = c.get<QPushButton>("Command1");
+    vehiclesButton = c.get<QPushButton>("Command2");
+    exploreButton = c.get<QPushButton>("Command3");
+    scienceButton = c.get<QPushButton>("Command4");
+    speedButton = c.get<QPushButton>("Command5");
+    commandCenterButton = c.get<QPushButton>("Command6");
+    strategiesButton = c.get<QPushButton>("Command7");
+    eventsButton = c.get<QPushButton>("Command8");
+    okButton = c.get<QPushButton>("Command9");
+    topicText = c.get<QPlainTextEdit>("Text1");
 
     for (const TopicButton& shows : topicButtons)
         connect(c.get<QPushButton>(shows.button), &QPushButton::clicked, this,
-                [this, text = helpText(shows.topic)] { Text1->setPlainText(qtText(text)); });
-    connect(Command9, &QPushButton::clicked, this, &GameWindow::dismiss);
+                [this, text = helpText(shows.topic)] { topicText->setPlainText(qtText(text)); });
+    connect(okButton, &QPushButton::clicked, this, &GameWindow::dismiss);
 
     // The window's load.
-    Text1->setPlainText(qtText(helpOpeningText));
+    topicText->setPlainText(qtText(helpOpeningText));
 }

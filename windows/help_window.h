@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// QuenHelp, the help viewer: the game's manual, one topic at a time. Its OK unloads it;
+// The help viewer: the game's manual, one topic at a time. Its OK unloads it;
 // the main window builds it anew when it is shown again.
 
 #include "rules/game.h"
@@ -17,16 +17,16 @@ class HelpWindow : public GameWindow {
 public:
     HelpWindow(Game& game, WindowHost& host);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command3;
-    QPushButton* Command4;
-    QPushButton* Command5;
-    QPushButton* Command6;
-    QPushButton* Command7;
-    QPushButton* Command8;
-    QPushButton* Command9;
-    QPlainTextEdit* Text1;
+    QLabel* topicsLabel;
+    QLabel* informationLabel;
+    QPushButton* coloniesButton;
+    QPushButton* vehiclesButton;
+    QPushButton* exploreButton;
+    QPushButton* scienceButton;
+    QPushButton* speedButton;
+    QPushButton* commandCenterButton;
+    QPushButton* strategiesButton;
+    QPushButton* eventsButton;
+    QPushButton* okButton;
+    QPlainTextEdit* topicText;
 };

@@ -65,10 +65,10 @@ MainWindow::MainWindow(GameUi* scriptedBoxes)
 
     // The three fixed windows, kept for the whole run; each listens to the notices it shows.
     // The others that start-up loads come later (loadHiddenWindows).
-    Form3 = new ColonyWindow(game_, *this);
-    Form1 = new CommandCenter(game_, *this);
-    Form2 = new WatchWindow(game_, *this);
-    for (GameWindow* window : std::initializer_list<GameWindow*>{Form3, Form1, Form2}) {
+    colonyWindow = new ColonyWindow(game_, *this);
+    commandCenter = new CommandCenter(game_, *this);
+    watchWindow = new WatchWindow(game_, *this);
+    for (GameWindow* window : std::initializer_list<GameWindow*>{colonyWindow, commandCenter, watchWindow}) {
         adopt(window);
         listen(window);
     }
@@ -153,45 +153,48 @@ void MainWindow::startUp() {
     startedUp_ = true;
     showBusy(true);
 
-    present(Form3);
-    placeAt(Form3, fixedMargin, fixedMargin);
+    present(colonyWindow);
+    placeAt(colonyWindow, fixedMargin, fixedMargin);
 
-    present(Form1);
-    placeAt(Form1, fixedMargin, Form3->design().innerHeight + belowColonyGap);
+    present(commandCenter);
+    placeAt(commandCenter, fixedMargin, colonyWindow->design().innerHeight + belowColonyGap);
 
-    present(Form2);
+    present(watchWindow);
     // The watch window's first load: the windows that events write into are loaded once.
     // Nothing can write into them before the clock starts, so they are built once the
     // fixed windows are on screen, while the player reads the opening story, and at the
     // latest when its first box closes (message()).
     hiddenWindowsDue_ = true;
-    afterFirstPaint({Form3, Form1, Form2}, this, [this] { loadHiddenWindows(); });
+    afterFirstPaint({colonyWindow, commandCenter, watchWindow}, this, [this] { loadHiddenWindows(); });
     beginGame(game_);
     showBusy(false);
     tellOpeningStory(game_);
 
-    placeAt(Form2, Form3->design().innerWidth + besideColonyGap, fixedMargin);
-    Form2->startClock();
+    placeAt(watchWindow, colonyWindow->design().innerWidth + besideColonyGap, fixedMargin);
+    watchWindow->startClock();
 }
 
 void MainWindow::loadHiddenWindows() {
     if (!hiddenWindowsDue_) return;
     hiddenWindowsDue_ = false;
-    Form5 = new ChooserWindow(game_, *this);
-    Form6 = new VehiclesWindow(game_, *this);
-    Form4 = new ExploreWindow(game_, *this);
-    Form10 = new ScienceWindow(game_, *this);
+    chooserWindow = new ChooserWindow(game_, *this);
+    vehiclesWindow = new VehiclesWindow(game_, *this);
+    exploreWindow = new ExploreWindow(game_, *this);
+    scienceWindow = new ScienceWindow(game_, *this);
     // A founded colony joins the lists in this order: both vehicles lists, the explore
     // window's two colony lists, then the chooser; the fixed windows follow no notice of
     // these four.
-    for (GameWindow* window : std::initializer_list<GameWindow*>{Form5, Form6, Form4, Form10})
+    for (GameWindow* window :
+         std::initializer_list<GameWindow*>{chooserWindow, vehiclesWindow, exploreWindow, scienceWindow})
         adopt(window);
     // Start-up never shows the chooser: it stays below every window that has been shown.
-    subWindowOf(Form5)->lower();
-    for (GameWindow* window : std::initializer_list<GameWindow*>{Form6, Form4, Form5, Form10})
-        listen(window, Form3);
+    subWindowOf(chooserWindow)->lower();
+    for (GameWindow* window :
+         std::initializer_list<GameWindow*>{vehiclesWindow, exploreWindow, chooserWindow, scienceWindow})
+        listen(window, colonyWindow);
     // Their first load: each shown and hidden again at once.
-    for (GameWindow* window : std::initializer_list<GameWindow*>{Form6, Form4, Form10}) {
+    for (GameWindow* window :
+         std::initializer_list<GameWindow*>{vehiclesWindow, exploreWindow, scienceWindow}) {
         present(window);
         subWindowOf(window)->hide();
     }
@@ -272,33 +275,33 @@ void MainWindow::centre(GameWindow* window) {
 void MainWindow::showWindow(GameWindowId id) {
     switch (id) {
     case GameWindowId::Colony:
-        present(Form3);
+        present(colonyWindow);
         break;
     case GameWindowId::CommandCenter:
-        present(Form1);
+        present(commandCenter);
         break;
     case GameWindowId::Watch:
-        present(Form2);
+        present(watchWindow);
         break;
     case GameWindowId::Chooser:
-        present(Form5);
+        present(chooserWindow);
         break;
     case GameWindowId::Vehicles:
-        present(Form6);
+        present(vehiclesWindow);
         break;
     case GameWindowId::Explore:
-        present(Form4);
+        present(exploreWindow);
         break;
     case GameWindowId::Science:
-        present(Form10);
+        present(scienceWindow);
         break;
     case GameWindowId::Help:
         // The help window is unloaded by its OK and built anew when shown again.
-        if (QuenHelp.isNull()) {
-            QuenHelp = new HelpWindow(game_, *this);
-            adopt(QuenHelp);
+        if (helpWindow.isNull()) {
+            helpWindow = new HelpWindow(game_, *this);
+            adopt(helpWindow);
         }
-        present(QuenHelp);
+        present(helpWindow);
         break;
     }
 }

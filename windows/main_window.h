@@ -2,8 +2,18 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// MDIForm1, the main window: the menus, the main area that holds every other window, and
-// the Qt side of the seam (real message boxes, the beep, the end of the program).
+// The main window: the menus, the main area that holds every other window, and the Qt side of
+// the seam (real message boxes, the beep, the end of the program).
+//
+// How the code names the windows and their controls: a member is named for what it is, by its
+// window's own words and its kind (colonyWindow, watchWindow->pauseButton, ->turnLabel,
+// exploreWindow->probeColonyList, vehiclesWindow->oreBar, ->clock for the watch window's
+// timer). A control that each kind of building or each stock has once is reached by its kind
+// or stock (colonyWindow->buildNewButton(BuildingKind::Mine), ->stockLabel(Stock::Ore)). The
+// game's own names of the windows and controls ("Form3", "Command11", "Label7") are their
+// object names, which players' tools and the layout tables use; they meet the members' names
+// only in each window's layout table and the lines of its constructor that read it, and in
+// setObjectName.
 
 #include "rules/game.h"
 #include "ui/window_host.h"
@@ -48,16 +58,16 @@ public:
     QMdiArea* area() const { return area_; }
     QMdiSubWindow* subWindowOf(const QWidget* window) const;
 
-    ColonyWindow* Form3;
-    CommandCenter* Form1;
-    WatchWindow* Form2;
+    ColonyWindow* colonyWindow;
+    CommandCenter* commandCenter;
+    WatchWindow* watchWindow;
     // The windows start-up loads hidden: null until the watch window's first load has
     // built them (after the first paint, while the opening story is read).
-    ChooserWindow* Form5 = nullptr;
-    VehiclesWindow* Form6 = nullptr;
-    ExploreWindow* Form4 = nullptr;
-    ScienceWindow* Form10 = nullptr;
-    QPointer<HelpWindow> QuenHelp;
+    ChooserWindow* chooserWindow = nullptr;
+    VehiclesWindow* vehiclesWindow = nullptr;
+    ExploreWindow* exploreWindow = nullptr;
+    ScienceWindow* scienceWindow = nullptr;
+    QPointer<HelpWindow> helpWindow;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -33,18 +33,18 @@ constexpr AccessibleName scienceNames[] = {
 
 ScienceWindow::ScienceWindow(Game&, WindowHost& host) : GameWindow(scienceDesign, host) {
     const Controls c = buildControls(this, scienceControls, scienceNames);
-    Label1 = c.get<QLabel>("Label1");
-    Label2 = c.get<QLabel>("Label2");
-    List1 = c.get<QListWidget>("List1");
-    Command19 = c.get<QPushButton>("Command19");
+    inventionsLabel = c.get<QLabel>("Label1");
+    sciencePointsLabel = c.get<QLabel>("Label2");
+    inventionsList = c.get<QListWidget>("List1");
+    okButton = c.get<QPushButton>("Command19");
     setWatchClick(WatchClick::OnPress);
-    connect(Command19, &QPushButton::clicked, this, &GameWindow::dismiss);
+    connect(okButton, &QPushButton::clicked, this, &GameWindow::dismiss);
 }
 
 void ScienceWindow::sciencePointsShown(std::int32_t points) {
-    setCaption(Label2, sciencePointsText(points));
+    setCaption(sciencePointsLabel, sciencePointsText(points));
 }
 
 void ScienceWindow::inventionMade(std::string_view name) {
-    appendEntry(List1, name);
+    appendEntry(inventionsList, name);
 }

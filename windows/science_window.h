@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// Form10, the science viewer: the science points and the list of inventions.
+// The science viewer: the science points and the list of inventions.
 
 #include "rules/game.h"
 #include "ui/game_window.h"
@@ -19,8 +19,8 @@ public:
     void sciencePointsShown(std::int32_t points) override;
     void inventionMade(std::string_view name) override;
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QListWidget* List1;
-    QPushButton* Command19;
+    QLabel* inventionsLabel;
+    QLabel* sciencePointsLabel;
+    QListWidget* inventionsList;
+    QPushButton* okButton;
 };

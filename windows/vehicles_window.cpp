@@ -71,35 +71,35 @@ constexpr AccessibleName vehiclesNames[] = {
 
 VehiclesWindow::VehiclesWindow(Game& game, WindowHost& host) : GameWindow(vehiclesDesign, host), game_(game) {
     const Controls c = buildControls(this, vehiclesControls, vehiclesNames);
-    List1 = c.get<QListWidget>("List1");
-    List2 = c.get<QListWidget>("List2");
-    VScroll2 = c.get<QScrollBar>("VScroll2");
-    VScroll3 = c.get<QScrollBar>("VScroll3");
-    VScroll4 = c.get<QScrollBar>("VScroll4");
-    VScroll5 = c.get<QScrollBar>("VScroll5");
-    Label8 = c.get<QLabel>("Label8");
-    Label10 = c.get<QLabel>("Label10");
-    Label9 = c.get<QLabel>("Label9");
-    Label11 = c.get<QLabel>("Label11");
-    Label13 = c.get<QLabel>("Label13");
-    L = c.get<QPushButton>("L");
-    Command19 = c.get<QPushButton>("Command19");
+    originList = c.get<QListWidget>("List1");
+    destinationList = c.get<QListWidget>("List2");
+    oreBar = c.get<QScrollBar>("VScroll2");
+    powerBar = c.get<QScrollBar>("VScroll3");
+    lifeSupportBar = c.get<QScrollBar>("VScroll4");
+    humansBar = c.get<QScrollBar>("VScroll5");
+    oreAmountLabel = c.get<QLabel>("Label8");
+    powerAmountLabel = c.get<QLabel>("Label10");
+    lifeSupportAmountLabel = c.get<QLabel>("Label9");
+    humansAmountLabel = c.get<QLabel>("Label11");
+    totalLabel = c.get<QLabel>("Label13");
+    launchButton = c.get<QPushButton>("L");
+    okButton = c.get<QPushButton>("Command19");
 
     // Every bar starts at the bottom: nothing loaded yet.
-    for (QScrollBar* bar : {VScroll2, VScroll3, VScroll4, VScroll5}) {
+    for (QScrollBar* bar : {oreBar, powerBar, lifeSupportBar, humansBar}) {
         bar->setValue(cargoBarMaximum);
         connect(bar, &QScrollBar::valueChanged, this, &VehiclesWindow::showAmounts);
     }
-    connect(L, &QPushButton::clicked, this, &VehiclesWindow::launch);
-    connect(Command19, &QPushButton::clicked, this, &GameWindow::dismiss);
+    connect(launchButton, &QPushButton::clicked, this, &VehiclesWindow::launch);
+    connect(okButton, &QPushButton::clicked, this, &GameWindow::dismiss);
     setWatchClick(WatchClick::OnPress);
 }
 
 void VehiclesWindow::load() {
     if (loaded_) return;
     loaded_ = true;
-    appendEntry(List1, firstColony);
-    appendEntry(List2, firstColony);
+    appendEntry(originList, firstColony);
+    appendEntry(destinationList, firstColony);
 }
 
 void VehiclesWindow::showEvent(QShowEvent* event) {
@@ -109,28 +109,29 @@ void VehiclesWindow::showEvent(QShowEvent* event) {
 
 void VehiclesWindow::colonyFounded(std::string_view shownName) {
     load();
-    appendEntry(List1, shownName);
-    appendEntry(List2, shownName);
+    appendEntry(originList, shownName);
+    appendEntry(destinationList, shownName);
 }
 
 CargoAmounts VehiclesWindow::cargo() const {
     // In the order of Resource: Ore, Power, Life Support, Humans.
-    return {cargoAmount(VScroll2->value()), cargoAmount(VScroll3->value()), cargoAmount(VScroll4->value()),
-            cargoAmount(VScroll5->value())};
+    return {cargoAmount(oreBar->value()), cargoAmount(powerBar->value()),
+            cargoAmount(lifeSupportBar->value()), cargoAmount(humansBar->value())};
 }
 
 void VehiclesWindow::showAmounts() {
     const CargoAmounts amounts = cargo();
-    QLabel* const amountLabels[] = {Label8, Label10, Label9, Label11};
+    QLabel* const amountLabels[] = {oreAmountLabel, powerAmountLabel, lifeSupportAmountLabel,
+                                    humansAmountLabel};
     for (std::size_t r = 0; r < cargoResourceCount; ++r)
         setCaption(amountLabels[r], cargoAmountText(amounts[r]));
-    setCaption(Label13, cargoTotalText(cargoTotal(amounts)));
+    setCaption(totalLabel, cargoTotalText(cargoTotal(amounts)));
 }
 
 void VehiclesWindow::launch() {
     // A launch shows nothing new on the screen; a reader is told that the shuttle is away.
     SpokenResult result(this);
-    if (launchCargo(game_, selectedText(List1), selectedText(List2), cargo()))
+    if (launchCargo(game_, selectedText(originList), selectedText(destinationList), cargo()))
         result.add(QStringLiteral("Shuttle launched from %1 to %2")
-                       .arg(qtText(selectedText(List1)), qtText(selectedText(List2))));
+                       .arg(qtText(selectedText(originList)), qtText(selectedText(destinationList))));
 }

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// Form6, the vehicles window: shuttle cargo from one colony to another.
+// The vehicles window: shuttle cargo from one colony to another.
 
 #include "rules/cargo.h"
 #include "rules/game.h"
@@ -20,19 +20,20 @@ public:
 
     void colonyFounded(std::string_view shownName) override;
 
-    QListWidget* List1;   // origin
-    QListWidget* List2;   // destination
-    QScrollBar* VScroll2; // Ore
-    QScrollBar* VScroll3; // Power
-    QScrollBar* VScroll4; // Life Support
-    QScrollBar* VScroll5; // Humans
-    QLabel* Label8;
-    QLabel* Label10;
-    QLabel* Label9;
-    QLabel* Label11;
-    QLabel* Label13; // total
-    QPushButton* L;  // Launch
-    QPushButton* Command19;
+    // The cargo's two colonies, a bar and its amount label for each resource, and the total.
+    QListWidget* originList;
+    QListWidget* destinationList;
+    QScrollBar* oreBar;
+    QScrollBar* powerBar;
+    QScrollBar* lifeSupportBar;
+    QScrollBar* humansBar;
+    QLabel* oreAmountLabel;
+    QLabel* powerAmountLabel;
+    QLabel* lifeSupportAmountLabel;
+    QLabel* humansAmountLabel;
+    QLabel* totalLabel;
+    QPushButton* launchButton;
+    QPushButton* okButton;
 
 protected:
     void showEvent(QShowEvent* event) override;

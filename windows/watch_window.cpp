@@ -53,44 +53,44 @@ constexpr AccessibleName watchNames[] = {
 
 WatchWindow::WatchWindow(Game& game, WindowHost& host) : GameWindow(watchDesign, host), game_(game) {
     const Controls c = buildControls(this, watchControls, watchNames);
-    Command1 = c.get<QPushButton>("Command1");
-    Command2 = c.get<QPushButton>("Command2");
-    Command3 = c.get<QPushButton>("Command3");
-    Command4 = c.get<QPushButton>("Command4");
-    Command5 = c.get<QPushButton>("Command5");
-    Command6 = c.get<QPushButton>("Command6");
-    Command7 = c.get<QPushButton>("Command7");
-    Command8 = c.get<QPushButton>("Command8");
-    Label1 = c.get<QLabel>("Label1");
-    Label2 = c.get<QLabel>("Label2");
-    Label3 = c.get<QLabel>("Label3");
+    fastButton = c.get<QPushButton>("Command1");
+    medFastButton = c.get<QPushButton>("Command2");
+    mediumButton = c.get<QPushButton>("Command3");
+    medSlowButton = c.get<QPushButton>("Command4");
+    slowButton = c.get<QPushButton>("Command5");
+    nextTurnButton = c.get<QPushButton>("Command6");
+    pauseButton = c.get<QPushButton>("Command7");
+    nextFiveTurnsButton = c.get<QPushButton>("Command8");
+    turnCaptionLabel = c.get<QLabel>("Label1");
+    turnLabel = c.get<QLabel>("Label2");
+    speedLabel = c.get<QLabel>("Label3");
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(game_.state.speedInterval);
-    connect(Timer1, &QTimer::timeout, this, &WatchWindow::tick);
+    clock = new QTimer(this);
+    clock->setObjectName(QStringLiteral("Timer1"));
+    clock->setInterval(game_.state.speedInterval);
+    connect(clock, &QTimer::timeout, this, &WatchWindow::tick);
 
     const std::pair<QPushButton*, const Speed*> speedButtons[] = {
-        {Command1, &fastSpeed},    {Command2, &medFastSpeed}, {Command3, &mediumSpeed},
-        {Command4, &medSlowSpeed}, {Command5, &slowSpeed},    {Command7, &pauseSpeed},
+        {fastButton, &fastSpeed},       {medFastButton, &medFastSpeed}, {mediumButton, &mediumSpeed},
+        {medSlowButton, &medSlowSpeed}, {slowButton, &slowSpeed},       {pauseButton, &pauseSpeed},
     };
     for (const auto& [button, speed] : speedButtons) {
         connect(button, &QPushButton::clicked, this, [this, speed = speed] {
             SpokenResult result(this);
-            result.alwaysSay(Label3);
+            result.alwaysSay(speedLabel);
             setSpeed(game_, *speed);
-            setCaption(Label3, speed->caption);
+            setCaption(speedLabel, speed->caption);
         });
     }
     // A reader hears the turn each step ends on, and what the colony shown made of it.
-    connect(Command6, &QPushButton::clicked, this, [this] {
+    connect(nextTurnButton, &QPushButton::clicked, this, [this] {
         SpokenResult result(this);
-        result.alwaysSay(Label2);
+        result.alwaysSay(turnLabel);
         advanceTurn(game_);
     });
-    connect(Command8, &QPushButton::clicked, this, [this] {
+    connect(nextFiveTurnsButton, &QPushButton::clicked, this, [this] {
         SpokenResult result(this);
-        result.alwaysSay(Label2);
+        result.alwaysSay(turnLabel);
         advanceFiveTurns(game_);
     });
 
@@ -106,23 +106,23 @@ void WatchWindow::tick() {
         return;
     }
     SpokenResult result(this);
-    result.quietIfOnly(Label2);
+    result.quietIfOnly(turnLabel);
     advanceTurn(game_);
 }
 
 void WatchWindow::turnShown(std::int32_t turnNumber) {
-    setCaption(Label2, turnText(turnNumber));
+    setCaption(turnLabel, turnText(turnNumber));
 }
 
 void WatchWindow::clockIntervalApplied(std::int16_t milliseconds) {
     // An interval of 0 stops the clock (a zero-interval QTimer would fire continuously), and
     // re-applying the same interval must not restart the waiting period.
     if (milliseconds <= 0) {
-        Timer1->stop();
+        clock->stop();
         return;
     }
-    if (Timer1->isActive() && Timer1->interval() == milliseconds) return;
-    Timer1->start(milliseconds);
+    if (clock->isActive() && clock->interval() == milliseconds) return;
+    clock->start(milliseconds);
 }
 
 void WatchWindow::startClock() {

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// Form2, the watch window: the turn clock, its six speeds, ">" and ">>", and the turn display.
+// The watch window: the turn clock, its six speeds, ">" and ">>", and the turn display.
 
 #include "rules/game.h"
 #include "ui/game_window.h"
@@ -22,18 +22,18 @@ public:
     // Starts the clock at the game's interval.
     void startClock();
 
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command3;
-    QPushButton* Command4;
-    QPushButton* Command5;
-    QPushButton* Command6;
-    QPushButton* Command7;
-    QPushButton* Command8;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QTimer* Timer1;
+    QPushButton* fastButton;
+    QPushButton* medFastButton;
+    QPushButton* mediumButton;
+    QPushButton* medSlowButton;
+    QPushButton* slowButton;
+    QPushButton* nextTurnButton;
+    QPushButton* pauseButton;
+    QPushButton* nextFiveTurnsButton;
+    QLabel* turnCaptionLabel;
+    QLabel* turnLabel;
+    QLabel* speedLabel;
+    QTimer* clock;
 
 private:
     // One tick of the turn clock.

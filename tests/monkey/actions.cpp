@@ -93,10 +93,10 @@ void Monkey::pressTurnButton(QPushButton* button, int turns) {
 }
 
 void Monkey::clickButton(QPushButton* button) {
-    WatchWindow* watch = window_->Form2;
-    if (button == watch->Command6)
+    WatchWindow* watch = window_->watchWindow;
+    if (button == watch->nextTurnButton)
         pressTurnButton(button, 1);
-    else if (button == watch->Command8)
+    else if (button == watch->nextFiveTurnsButton)
         pressTurnButton(button, turnsPerFastForward);
     else
         QTest::mouseClick(button, Qt::LeftButton);
@@ -117,13 +117,13 @@ void Monkey::addKeyActions(std::vector<Action>& out, GameWindow* w) {
     // Keys go where the keyboard is: the window's focused control, or the window itself.
     QWidget* target = w->focusWidget();
     if (target == nullptr || !w->isAncestorOf(target) || !target->isVisible()) target = w;
-    WatchWindow* watch = window_->Form2;
+    WatchWindow* watch = window_->watchWindow;
     for (const auto& [key, name] : keys) {
         // Space, Return and Enter press a focused button, ">" and ">>" included.
         const bool presses = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
         int turns = 0;
-        if (presses && target == watch->Command6) turns = 1;
-        if (presses && target == watch->Command8) turns = turnsPerFastForward;
+        if (presses && target == watch->nextTurnButton) turns = 1;
+        if (presses && target == watch->nextFiveTurnsButton) turns = turnsPerFastForward;
         out.push_back({"key " + std::string(name) + " on " + text(target->objectName()) + " of " +
                            text(w->objectName()),
                        controlWeight / 4, [this, target = QPointer<QWidget>(target), key = key, turns] {
@@ -145,10 +145,10 @@ void Monkey::addKeyActions(std::vector<Action>& out, GameWindow* w) {
 
 void Monkey::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, GameWindow* w) {
     const std::string wname = text(w->objectName());
-    const bool quitButton = w == window_->Form1;
+    const bool quitButton = w == window_->commandCenter;
     for (QPushButton* b : w->findChildren<QPushButton*>()) {
         if (!b->isVisible() || !b->isEnabled()) continue;
-        const int weight = quitButton && b == window_->Form1->Command4 ? quitWeight : controlWeight;
+        const int weight = quitButton && b == window_->commandCenter->quitButton ? quitWeight : controlWeight;
         out.push_back(
             {"click " + wname + "." + text(b->objectName()), weight, [this, b = QPointer<QPushButton>(b)] {
                  if (!b.isNull()) clickButton(b);
@@ -232,10 +232,10 @@ void Monkey::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, Game
                                    QTest::mouseRelease(w.data(), button, {}, *at);
                            }});
     // The right button on the colony window's pictures.
-    if (w == window_->Form3)
+    if (w == window_->colonyWindow)
         for (const BuildingControls& kind : buildingControls)
             out.push_back({std::string("right button on ") + kind.picture, controlWeight / 3,
-                           [this, picture = QPointer<QLabel>(window_->Form3->control<QLabel>(kind.picture))] {
+                           [this, picture = QPointer<QLabel>(window_->colonyWindow->picture(kind.kind))] {
                                if (picture.isNull()) return;
                                QTest::mousePress(picture.data(), Qt::RightButton);
                                QTest::mouseRelease(picture.data(), Qt::RightButton);

@@ -45,26 +45,27 @@ void Monkey::fault(const std::string& what) {
 }
 
 void Monkey::colonyUpdated(const ColonyUpdateReport& report) {
-    ColonyWindow* form3 = window_->Form3;
+    ColonyWindow* colonyWindow = window_->colonyWindow;
     const Colony& colony = current();
     for (const BuildingKindRow& kind : buildingKinds)
-        remember(form3->countLabel(kind.kind),
+        remember(colonyWindow->countLabel(kind.kind),
                  buildingCountText(colony.*kind.count, kind.kind, report.online[kindIndex(kind.kind)]));
     for (const StockLabels& labels : stockLabels) {
-        remember(form3->control<QLabel>(labels.surplusLabel), surplusText(labels.stock, report));
-        remember(form3->control<QLabel>(labels.label), stockText(labels.stock, colony));
+        remember(colonyWindow->surplusLabel(labels.stock), surplusText(labels.stock, report));
+        remember(colonyWindow->stockLabel(labels.stock), stockText(labels.stock, colony));
     }
     checkLabels("after the update of the current colony");
 }
 
 void Monkey::buildingCountChanged(BuildingKind kind) {
-    remember(window_->Form3->countLabel(kind), buildingCountText(buildingCount(current(), kind), kind, true));
+    remember(window_->colonyWindow->countLabel(kind),
+             buildingCountText(buildingCount(current(), kind), kind, true));
     checkLabels("after a count was shown");
 }
 
 void Monkey::stocksChanged() {
     for (std::size_t i = 0; i < buildingStockCount; ++i)
-        remember(window_->Form3->control<QLabel>(stockLabels[i].label),
+        remember(window_->colonyWindow->stockLabel(stockLabels[i].stock),
                  stockText(stockLabels[i].stock, current()));
     checkLabels("after the stocks were shown");
 }
@@ -74,7 +75,7 @@ void Monkey::colonyChosen(std::string_view shownName) {
     if (!index || colonyTable[*index].shownName != shownName)
         fault("the heading names " + std::string(shownName) + " while " + state().currentColony +
               " is current");
-    remember(window_->Form3->Label16, colonyHeadingText(shownName));
+    remember(window_->colonyWindow->headingLabel, colonyHeadingText(shownName));
     checkLabels("after the heading was shown");
 }
 
@@ -93,8 +94,9 @@ void Monkey::inventionMade(std::string_view name) {
 void Monkey::checkFresh() {
     for (const std::string& f : invariants::freshGameFaults(game()))
         fault("a new game: " + f);
-    if (window_->Form5->List1->count() != 1 || window_->Form6->List1->count() != 1 ||
-        window_->Form10->List1->count() != 0)
+    if (window_->chooserWindow->coloniesList->count() != 1 ||
+        window_->vehiclesWindow->originList->count() != 1 ||
+        window_->scienceWindow->inventionsList->count() != 0)
         fault("a new game's lists are not fresh");
 }
 
@@ -120,8 +122,8 @@ void Monkey::checkWindows() {
         if (count > 1) fault(std::to_string(count) + " windows " + text(name) + " exist");
     // The three fixed windows stay for the whole game.
     for (GameWindow* fixed :
-         {static_cast<GameWindow*>(window_->Form3), static_cast<GameWindow*>(window_->Form1),
-          static_cast<GameWindow*>(window_->Form2)})
+         {static_cast<GameWindow*>(window_->colonyWindow), static_cast<GameWindow*>(window_->commandCenter),
+          static_cast<GameWindow*>(window_->watchWindow)})
         if (!window_->subWindowOf(fixed)->isVisible() || !fixed->isVisible())
             fault("the fixed window " + text(fixed->objectName()) + " is gone");
 }
@@ -134,13 +136,13 @@ void Monkey::checkClock() {
     // The speed shown is the speed set.
     for (const Speed* speed :
          {&fastSpeed, &medFastSpeed, &mediumSpeed, &medSlowSpeed, &slowSpeed, &pauseSpeed})
-        if (speed->interval == interval && window_->Form2->Label3->text() != qtText(speed->caption))
-            fault("the watch window shows \"" + text(window_->Form2->Label3->text()) + "\" at " +
+        if (speed->interval == interval && window_->watchWindow->speedLabel->text() != qtText(speed->caption))
+            fault("the watch window shows \"" + text(window_->watchWindow->speedLabel->text()) + "\" at " +
                   std::to_string(interval) + " ms");
     const std::int32_t turn = state().turnNumber;
     const QString shown = turn == 0 ? QString("0") : QString::fromStdString(turnText(turn));
-    if (window_->Form2->Label2->text() != shown)
-        fault("the watch window shows turn \"" + text(window_->Form2->Label2->text()) + "\"");
+    if (window_->watchWindow->turnLabel->text() != shown)
+        fault("the watch window shows turn \"" + text(window_->watchWindow->turnLabel->text()) + "\"");
 }
 
 void Monkey::checkLists() {
@@ -148,12 +150,13 @@ void Monkey::checkLists() {
     for (const std::string& name : founded_)
         founded << QString::fromStdString(name);
     for (const QListWidget* list :
-         {window_->Form6->List1, window_->Form6->List2, window_->Form4->List4, window_->Form4->List3})
+         {window_->vehiclesWindow->originList, window_->vehiclesWindow->destinationList,
+          window_->exploreWindow->probeColonyList, window_->exploreWindow->explorationColonyList})
         if (entries(list) != founded)
             fault("the colony list " + text(list->objectName()) + " differs from the founded");
     QStringList sorted = founded;
     sorted.sort();
-    if (entries(window_->Form5->List1) != sorted)
+    if (entries(window_->chooserWindow->coloniesList) != sorted)
         fault("the chooser's list differs from the founded colonies");
     // A colony is in the lists exactly when its probe or exploration has finished.
     const GameState& s = state();
@@ -179,22 +182,22 @@ void Monkey::checkLists() {
     QStringList inventions;
     for (const std::string& item : inventions_)
         inventions << QString::fromStdString(item);
-    if (entries(window_->Form10->List1) != inventions)
+    if (entries(window_->scienceWindow->inventionsList) != inventions)
         fault("the science viewer's list differs from the inventions");
     // Planet options: enabled once probed, Crius shown once the story opens it.
-    ExploreWindow* explore = window_->Form4;
-    const std::pair<Planet, QRadioButton*> options[] = {{Planet::Themis, explore->Option1},
-                                                        {Planet::Thea, explore->Option2},
-                                                        {Planet::Phoebe, explore->Option3},
-                                                        {Planet::Artemis, explore->Option4},
-                                                        {Planet::Crius, explore->Option5}};
+    ExploreWindow* explore = window_->exploreWindow;
+    const std::pair<Planet, QRadioButton*> options[] = {{Planet::Themis, explore->themisOption},
+                                                        {Planet::Thea, explore->theaOption},
+                                                        {Planet::Phoebe, explore->phoebeOption},
+                                                        {Planet::Artemis, explore->artemisOption},
+                                                        {Planet::Crius, explore->criusOption}};
     for (const auto& [planet, option] : options)
         if (option->isEnabled() != s.probed[planetIndex(planet)])
             fault(text(option->objectName()) +
                   (option->isEnabled() ? " is enabled unprobed" : " stays disabled"));
-    if (explore->Option5->isVisibleTo(explore) != criusOpened_)
+    if (explore->criusOption->isVisibleTo(explore) != criusOpened_)
         fault("the Crius option does not follow the story");
-    if (entries(explore->List1).contains("Crius") != criusOpened_)
+    if (entries(explore->probePlanetList).contains("Crius") != criusOpened_)
         fault("Crius is probeable without the story");
     bool criusTouched = false;
     for (const Hemisphere h : {Hemisphere::NW, Hemisphere::SW, Hemisphere::NE, Hemisphere::SE})
@@ -210,7 +213,7 @@ void Monkey::checkLists() {
 // labels and the heading name the new colony; after Build New or Dismantle the kind's count
 // (with its Online text) and the four stocks.
 void Monkey::checkPromisedLabels(const std::string& colonyBefore, const Colony& recordBefore) {
-    ColonyWindow* form3 = window_->Form3;
+    ColonyWindow* colonyWindow = window_->colonyWindow;
     const Colony& colony = current();
     auto expect = [&](QLabel* label, const std::string& shown, const char* after) {
         if (label->text() != QString::fromStdString(shown))
@@ -219,18 +222,18 @@ void Monkey::checkPromisedLabels(const std::string& colonyBefore, const Colony& 
     };
     if (state().currentColony != colonyBefore) {
         for (const StockLabels& labels : stockLabels)
-            expect(form3->control<QLabel>(labels.label), stockText(labels.stock, colony), "a choice");
-        expect(form3->Label16,
+            expect(colonyWindow->stockLabel(labels.stock), stockText(labels.stock, colony), "a choice");
+        expect(colonyWindow->headingLabel,
                colonyHeadingText(colonyTable[*colonyIndexByKey(state().currentColony)].shownName),
                "a choice");
         return;
     }
     for (const BuildingKindRow& kind : buildingKinds) {
         if (colony.*kind.count == recordBefore.*kind.count) continue;
-        expect(form3->countLabel(kind.kind), buildingCountText(colony.*kind.count, kind.kind, true),
+        expect(colonyWindow->countLabel(kind.kind), buildingCountText(colony.*kind.count, kind.kind, true),
                "a build or dismantle");
         for (std::size_t i = 0; i < buildingStockCount; ++i)
-            expect(form3->control<QLabel>(stockLabels[i].label), stockText(stockLabels[i].stock, colony),
+            expect(colonyWindow->stockLabel(stockLabels[i].stock), stockText(stockLabels[i].stock, colony),
                    "a build or dismantle");
     }
 }
@@ -241,7 +244,8 @@ std::set<std::size_t> Monkey::touchable(const std::string& colonyBefore, std::se
     also.insert(*colonyIndexByKey(colonyBefore));
     also.insert(*colonyIndexByKey(state().currentColony));
     for (const QListWidget* list :
-         {window_->Form6->List1, window_->Form6->List2, window_->Form4->List4, window_->Form4->List3})
+         {window_->vehiclesWindow->originList, window_->vehiclesWindow->destinationList,
+          window_->exploreWindow->probeColonyList, window_->exploreWindow->explorationColonyList})
         for (const QListWidgetItem* item : list->selectedItems())
             if (const auto index = colonyIndexByShownName(item->text().toStdString())) also.insert(*index);
     return also;

@@ -51,14 +51,14 @@ void Monkey::endProgram() {
 int Monkey::play() {
     MainWindow window(this);
     window_ = &window;
-    timer_ = window.Form2->Timer1;
+    timer_ = window.watchWindow->clock;
     timer_->installEventFilter(this);
     window.listen(this);
     window.show();
     if (!QTest::qWaitForWindowActive(&window)) say("log|the main window never became active");
     window.startUp();
     checkFresh();
-    for (QLabel* label : window.Form3->findChildren<QLabel*>())
+    for (QLabel* label : window.colonyWindow->findChildren<QLabel*>())
         if (!label->objectName().startsWith("Image")) shadow_[label] = label->text();
     if (faulted_) return 1;
     say("fresh");

@@ -25,14 +25,14 @@
 namespace {
 
 void play(MainWindow& window) {
-    window.Form2->Command7->click(); // Pause
+    window.watchWindow->pauseButton->click(); // Pause
     // A lab and a second mine in the first colony, and two updates of its economy.
-    window.Form3->control<QPushButton>("Command6")->click();
-    window.Form3->control<QPushButton>("Command11")->click();
+    window.colonyWindow->buildNewButton(BuildingKind::Lab)->click();
+    window.colonyWindow->buildNewButton(BuildingKind::Mine)->click();
     for (int i = 0; i < 4; ++i)
-        window.Form2->Command8->click(); // >>
+        window.watchWindow->nextFiveTurnsButton->click(); // >>
     // Back to the speed a game starts at; the picture is taken long before its first tick.
-    window.Form2->Command3->click(); // Medium
+    window.watchWindow->mediumButton->click(); // Medium
 }
 
 } // namespace
