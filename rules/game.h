@@ -7,8 +7,8 @@
 
 #include "rules/game_state.h"
 #include "rules/game_ui.h"
-#include "rules/inventions.h"
-#include "rules/missions.h"
+#include "rules/invention_flags.h"
+#include "rules/mission_counters.h"
 #include "rules/story_flags.h"
 
 struct Game {
