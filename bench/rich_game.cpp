@@ -45,6 +45,12 @@ void makeRich(Game& game) {
     state.currentColony = std::string(firstColonyKey);
     game.inventions.done.fill(true);
 
+    // Every colony founded, in the order of the colony table, and Crius opened by the story.
+    state.founded = {};
+    for (std::size_t place = 0; place < colonyCount; ++place)
+        state.founded.add(place);
+    state.criusOpened = true;
+
     StoryFlags& story = game.story;
     story.decloakerUsed = true;
     story.plagueCured = true;
