@@ -3,6 +3,8 @@
 
 #include "bench/rich_game.h"
 
+#include "rules/start_up.h"
+
 #include <utility>
 
 namespace {
@@ -38,6 +40,7 @@ bool holdsColony(Planet planet, Hemisphere hemisphere) {
 } // namespace
 
 void makeRich(Game& game) {
+    startGame(game);
     GameState& state = game.state;
     state.turnNumber = richTurn;
     state.sciencePoints = plentyOfPoints;
@@ -45,9 +48,9 @@ void makeRich(Game& game) {
     state.currentColony = std::string(firstColonyKey);
     game.inventions.done.fill(true);
 
-    // Every colony founded, in the order of the colony table, and Crius opened by the story.
-    state.founded = {};
-    for (std::size_t place = 0; place < colonyCount; ++place)
+    // Every colony founded after the first, in the order of the colony table, and Crius opened
+    // by the story.
+    for (std::size_t place = 1; place < colonyCount; ++place)
         state.founded.add(place);
     state.criusOpened = true;
 
