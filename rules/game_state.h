@@ -45,11 +45,12 @@ struct Colony {
 };
 
 // The colonies founded so far, as places in the colony table, in the order they were founded:
-// the order in which every list of colonies offers them. Fixed in size, so that a founding
-// never allocates and a copy of the state stays cheap.
+// the order in which the colony lists offer them (the chooser sorts its own). Fixed in size,
+// so that a founding never allocates and a copy of the state stays cheap.
 class FoundedColonies {
 public:
-    // Records one more; a table holds no more colonies than the colony table has.
+    // Records one more. There is room for every colony of the table once; a founding past
+    // that, which only a colony founded twice could cause, is dropped.
     void add(std::size_t place) {
         if (count_ < places_.size()) places_[count_++] = static_cast<std::uint8_t>(place);
     }
