@@ -3,6 +3,8 @@
 
 #include "bench/rich_game.h"
 
+#include "rules/start_up.h"
+
 #include <utility>
 
 namespace {
@@ -38,12 +40,19 @@ bool holdsColony(Planet planet, Hemisphere hemisphere) {
 } // namespace
 
 void makeRich(Game& game) {
+    startGame(game);
     GameState& state = game.state;
     state.turnNumber = richTurn;
     state.sciencePoints = plentyOfPoints;
     state.decloakStage = 2;
     state.currentColony = std::string(firstColonyKey);
     game.inventions.done.fill(true);
+
+    // Every colony founded after the first, in the order of the colony table, and Crius opened
+    // by the story.
+    for (std::size_t place = 1; place < colonyCount; ++place)
+        state.founded.add(place);
+    state.criusOpened = true;
 
     StoryFlags& story = game.story;
     story.decloakerUsed = true;

@@ -15,7 +15,8 @@ inline constexpr std::int32_t richTurn = 6000;
 // so however many turns are measured no later story event fires.
 inline constexpr std::int32_t richTurnLimit = richTurn + 1000;
 
-// Sets the fields of a started game directly, as no player could in a few minutes.
+// Starts the game if it is not started yet, then sets its fields directly, as no player could
+// in a few minutes. No window hears of it: their lists stay as they were.
 void makeRich(Game& game);
 
 // Keeps a measured game as makeRich left it, when called before each turn: the explorations

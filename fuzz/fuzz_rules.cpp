@@ -63,7 +63,8 @@ constexpr std::string_view crius = "Crius";
 constexpr std::size_t maxTurnsInARun = 64;
 
 // The seam: answers and clock ticks come from the bytes, as the player and the clock would
-// give them; it keeps what the windows would show, to hold the rules to it.
+// give them. The colonies founded and Crius are the game state's; the seam holds the notices
+// to them, as the windows need them.
 class FuzzUi : public GameUi {
 public:
     explicit FuzzUi(Bytes& bytes) : bytes_(bytes) {}
@@ -72,11 +73,13 @@ public:
     // The harness's own count of the turns a step must start, and whether one of them runs.
     int expectedTurns = 0;
     int turnDepth = 0;
+    // The notices of what the windows' lists would add: every colony founded after the first,
+    // and Crius.
+    std::size_t foundingsTold = 0;
+    bool criusTold = false;
     bool storyStruck = false;
     bool ended = false;
-    std::vector<std::string> founded{std::string(colonyTable.front().shownName)};
     std::vector<Planet> explorable;
-    bool criusOpen = false;
     // QUENVARRA_FUZZ_SHOW=1: every box and the game at the end of the input, to follow a seed
     // or a finding as it plays.
     const bool show = std::getenv("QUENVARRA_FUZZ_SHOW") != nullptr;
@@ -116,10 +119,12 @@ public:
     void turnShown(std::int32_t) override {
         if (ended) fail("a turn after the end");
     }
+    // A founding is told after the state has it, once: the windows' lists are made of these.
     void colonyFounded(std::string_view shownName) override {
-        if (std::find(founded.begin(), founded.end(), shownName) != founded.end())
-            fail("a second founding of " + std::string(shownName));
-        founded.emplace_back(shownName);
+        const FoundedColonies& founded = game->state.founded;
+        if (founded.empty() || colonyTable[founded[founded.size() - 1]].shownName != shownName)
+            fail("a founding of " + std::string(shownName) + " that the game has not recorded last");
+        ++foundingsTold;
     }
     void planetExplorable(Planet planet) override {
         if (std::find(explorable.begin(), explorable.end(), planet) != explorable.end())
@@ -127,8 +132,9 @@ public:
         explorable.push_back(planet);
     }
     void criusOpened() override {
-        if (criusOpen) fail("Crius opened twice");
-        criusOpen = true;
+        if (!game->state.criusOpened) fail("Crius opened without the game recording it");
+        if (criusTold) fail("Crius opened twice");
+        criusTold = true;
     }
     void inventionMade(std::string_view name) override {
         if (std::find(inventions_.begin(), inventions_.end(), name) != inventions_.end())
@@ -154,9 +160,10 @@ private:
 };
 
 // A list entry as the windows offer it: one of the founded colonies, or nothing selected.
-std::string colonyChoice(Bytes& bytes, const FuzzUi& ui) {
-    const std::size_t pick = bytes.choose(ui.founded.size() + 1);
-    return pick < ui.founded.size() ? ui.founded[pick] : std::string();
+std::string colonyChoice(Bytes& bytes, const Game& game) {
+    const FoundedColonies& founded = game.state.founded;
+    const std::size_t pick = bytes.choose(founded.size() + 1);
+    return pick < founded.size() ? std::string(colonyTable[founded[pick]].shownName) : std::string();
 }
 
 template <std::size_t N> std::string_view entryOf(Bytes& bytes, const std::string_view (&list)[N]) {
@@ -245,7 +252,7 @@ std::int32_t play(Step step, Bytes& bytes, FuzzUi& ui, Game& game) {
         break;
     }
     case Step::Choose: {
-        const std::string choice = colonyChoice(bytes, ui);
+        const std::string choice = colonyChoice(bytes, game);
         chooseColony(game, choice);
         // Only the chosen colony changes, by one update outside its cycle.
         if (ui.expectedTurns == 0 && !choice.empty()) {
@@ -258,8 +265,8 @@ std::int32_t play(Step step, Bytes& bytes, FuzzUi& ui, Game& game) {
         break;
     }
     case Step::Cargo: {
-        const std::string origin = colonyChoice(bytes, ui);
-        const std::string destination = colonyChoice(bytes, ui);
+        const std::string origin = colonyChoice(bytes, game);
+        const std::string destination = colonyChoice(bytes, game);
         CargoAmounts amounts{};
         for (int& amount : amounts)
             amount = int(bytes.choose(cargoBarMaximum + 1));
@@ -288,8 +295,8 @@ std::int32_t play(Step step, Bytes& bytes, FuzzUi& ui, Game& game) {
     case Step::Probe: {
         // Crius joins the planets to probe only once the story has opened it.
         std::string_view planet = entryOf(bytes, planetsToProbe);
-        if (ui.criusOpen && bytes.choose(2) == 1) planet = crius;
-        const std::string colony = colonyChoice(bytes, ui);
+        if (game.state.criusOpened && bytes.choose(2) == 1) planet = crius;
+        const std::string colony = colonyChoice(bytes, game);
         launchProbe(game, planet, colony);
         if (ui.expectedTurns == 0) shuttleAtMost(before, game, points, colony, "a probe");
         break;
@@ -299,9 +306,9 @@ std::int32_t play(Step step, Bytes& bytes, FuzzUi& ui, Game& game) {
         // Only the options of probed planets are enabled, Crius's only once it is shown.
         std::optional<Planet> option;
         const std::size_t pick = bytes.choose(ui.explorable.size() + 1);
-        if (pick < ui.explorable.size() && (ui.explorable[pick] != Planet::Crius || ui.criusOpen))
+        if (pick < ui.explorable.size() && (ui.explorable[pick] != Planet::Crius || game.state.criusOpened))
             option = ui.explorable[pick];
-        const std::string colony = colonyChoice(bytes, ui);
+        const std::string colony = colonyChoice(bytes, game);
         launchExploration(game, hemisphere, option, colony);
         if (ui.expectedTurns == 0) shuttleAtMost(before, game, points, colony, "an exploration");
         break;
@@ -350,35 +357,27 @@ std::int32_t play(Step step, Bytes& bytes, FuzzUi& ui, Game& game) {
     return from;
 }
 
-// What the windows' lists would show must agree with the state.
-void checkLists(const FuzzUi& ui, const Game& game) {
-    const GameState& s = game.state;
-    for (std::size_t i = 0; i < colonyCount; ++i) {
-        const ColonySite& site = colonyTable[i];
-        const bool listed =
-            std::find(ui.founded.begin(), ui.founded.end(), site.shownName) != ui.founded.end();
-        if (site.spaceStation && listed != s.probed[planetIndex(site.planet)])
-            fail(std::string(site.shownName) + " listed and probed disagree");
-    }
-    const std::string current(colonyTable[*colonyIndexByKey(s.currentColony)].shownName);
-    if (std::find(ui.founded.begin(), ui.founded.end(), current) == ui.founded.end())
-        fail("the current colony was never founded");
-    if (!ui.criusOpen &&
-        (s.probed[planetIndex(Planet::Crius)] || s.probeUnderway[planetIndex(Planet::Crius)]))
-        fail("Crius probed before the story opened it");
+// What the windows' lists would show, built from the notices, must be what the state holds.
+void checkNotices(const FuzzUi& ui, const Game& game) {
+    if (ui.foundingsTold + 1 != game.state.founded.size())
+        fail(std::to_string(game.state.founded.size()) + " colonies founded, " +
+             std::to_string(ui.foundingsTold) + " foundings told");
+    if (ui.criusTold != game.state.criusOpened)
+        fail("the game and its notices disagree on whether Crius is open");
 }
 
 void showGame(const FuzzUi& ui, const Game& game) {
     std::fprintf(stderr, "turn %d, %d science points, %s%s\n", int(game.state.turnNumber),
                  int(game.state.sciencePoints), ui.ended ? "ended" : "playing",
-                 ui.criusOpen ? ", Crius open" : "");
-    for (const std::string& name : ui.founded) {
-        const Colony& c = game.state.colonies[*colonyIndexByShownName(name)];
+                 game.state.criusOpened ? ", Crius open" : "");
+    for (const std::size_t place : game.state.founded) {
+        const std::string_view name = colonyTable[place].shownName;
+        const Colony& c = game.state.colonies[place];
         std::fprintf(stderr,
-                     "  %-9s ore %d power %d life %d humans %d shuttles %d | mines %d plants %d houses %d "
+                     "  %-9.*s ore %d power %d life %d humans %d shuttles %d | mines %d plants %d houses %d "
                      "labs %d factories %d rec %d\n",
-                     name.c_str(), c.ore, c.power, c.lifeSupport, c.humans, c.shuttles, c.mines,
-                     c.powerPlants, c.houses, c.labs, c.factories, c.recCenters);
+                     int(name.size()), name.data(), c.ore, c.power, c.lifeSupport, c.humans, c.shuttles,
+                     c.mines, c.powerPlants, c.houses, c.labs, c.factories, c.recCenters);
     }
 }
 
@@ -389,8 +388,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzUi ui(bytes);
     Game game(ui);
     ui.game = &game;
-    seedFirstColony(game);
-    beginGame(game);
+    startGame(game);
     if (const Faults faults = invariants::freshGameFaults(game); !faults.empty()) fail(faults.front());
 
     try {
@@ -408,7 +406,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  {invariants::stateFaults(game),
                   invariants::stockJumpFaults(before, game.state.colonies, ui.expectedTurns, ui.storyStruck)})
                 if (!faults.empty()) fail(faults.front());
-            checkLists(ui, game);
+            checkNotices(ui, game);
         }
     } catch (const GameEnded&) {
         // The end is final: the turn that ended it holds no flag any longer, nothing else runs.

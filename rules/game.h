@@ -7,8 +7,8 @@
 
 #include "rules/game_state.h"
 #include "rules/game_ui.h"
-#include "rules/inventions.h"
-#include "rules/missions.h"
+#include "rules/invention_flags.h"
+#include "rules/mission_counters.h"
 #include "rules/story_flags.h"
 
 struct Game {
@@ -22,8 +22,9 @@ struct Game {
     InventionFlags inventions;
     StoryFlags story;
 
-    // The colony window's own flag: 0 until "Themis_1" has had its starting values, then -1.
-    std::int16_t startValuesSet = 0;
+    // startGame has run: the first colony has its starting values, and a second start would
+    // take them back.
+    bool started = false;
     // Held for the whole of a turn; a turn that finds it held is skipped.
     bool turnInProgress = false;
     // Message boxes open now, whoever opened them: a turn that finds one open is skipped too.

@@ -44,6 +44,34 @@ struct Colony {
     bool operator==(const Colony&) const = default;
 };
 
+// The colonies founded so far, as places in the colony table, in the order they were founded:
+// the order in which the colony lists offer them (the chooser sorts its own). Fixed in size,
+// so that a founding never allocates and a copy of the state stays cheap.
+class FoundedColonies {
+public:
+    // Records one more. There is room for every colony of the table once; a founding past
+    // that, which only a colony founded twice could cause, is dropped.
+    void add(std::size_t place) {
+        if (count_ < places_.size()) places_[count_++] = static_cast<std::uint8_t>(place);
+    }
+    bool contains(std::size_t place) const {
+        for (std::uint8_t at : *this)
+            if (at == place) return true;
+        return false;
+    }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    std::size_t operator[](std::size_t i) const { return places_[i]; }
+    const std::uint8_t* begin() const { return places_.data(); }
+    const std::uint8_t* end() const { return places_.data() + count_; }
+
+    bool operator==(const FoundedColonies&) const = default;
+
+private:
+    std::array<std::uint8_t, colonyCount> places_{};
+    std::uint8_t count_ = 0;
+};
+
 struct GameState {
     std::int16_t decloakStage = 0;
     std::int32_t sciencePoints = 0;
@@ -55,6 +83,11 @@ struct GameState {
     std::int32_t turnNumber = 0;
     std::int16_t speedInterval = 5000;
     std::array<Colony, colonyCount> colonies{};
+    // The first colony from the start of the game, then each probe's station and each
+    // exploration's colony as it finishes.
+    FoundedColonies founded;
+    // The story has opened Crius to probes, and to exploration once probed.
+    bool criusOpened = false;
 };
 
 // One row of the fixed colony table: the key used in code and the name shown to the player.

@@ -4,6 +4,8 @@
 #pragma once
 // The science team's inventions: each happens once, when its turn and its cost are reached.
 
+#include "rules/invention_flags.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -19,7 +21,7 @@ struct Invention {
 
 // In the order they are checked. The last row, the improved sensors, has no flag of its own:
 // it fires while the decloak stage is 0 and moves it to 1.
-inline constexpr std::array<Invention, 11> inventionTable{{
+inline constexpr std::array<Invention, flaggedInventionCount + 1> inventionTable{{
     {20, 5,
      "Your science team has invented a new chemical compound that is suprisingly dense.  There is no current "
      "need for it now.",
@@ -47,11 +49,6 @@ inline constexpr std::array<Invention, 11> inventionTable{{
     {800, 75, "Your science team has invented an improved sensor array.", "Improved sensors"},
 }};
 
-inline constexpr std::size_t sensorsRow = inventionTable.size() - 1;
-
-// inventionDone of the first ten rows.
-struct InventionFlags {
-    std::array<bool, sensorsRow> done{};
-};
+inline constexpr std::size_t sensorsRow = flaggedInventionCount;
 
 void checkInventions(Game& game);

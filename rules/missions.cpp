@@ -232,5 +232,6 @@ void checkProbes(Game& game) {
 }
 
 void addColonyToLists(Game& game, std::string_view shownName) {
+    game.state.founded.add(*colonyIndexByShownName(shownName));
     game.ui.colonyFounded(shownName);
 }

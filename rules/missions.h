@@ -5,7 +5,6 @@
 // Probes and explorations: the launches from the Explore window and the two completion
 // passes that the turn update runs.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -13,14 +12,6 @@
 #include "rules/game_state.h"
 
 struct Game;
-
-// Turns counted for each mission under way; 0 means counting has not started.
-struct MissionCounters {
-    std::array<std::int16_t, planetCount> probeTurns{};
-    std::array<std::int16_t, hemisphereFlagCount> explorationTurns{};
-    // Crius is explored as a whole, on one counter.
-    std::int16_t criusTurns = 0;
-};
 
 // A mission finishes in the pass in which its counter reaches these.
 inline constexpr std::int16_t probeTarget = 33;
@@ -42,6 +33,7 @@ bool launchExploration(Game& game, std::string_view hemisphereText, std::optiona
 void checkExplorations(Game& game);
 void checkProbes(Game& game);
 
-// A founded colony becomes reachable: its shown name joins the colony lists of the vehicles
-// window, the explore window and the chooser, in that order.
+// A founded colony becomes reachable: the game records it as founded, and the windows add its
+// shown name to their colony lists (the vehicles window, the explore window and the chooser,
+// in that order).
 void addColonyToLists(Game& game, std::string_view shownName);

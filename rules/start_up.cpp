@@ -5,10 +5,9 @@
 
 #include "quen_config.h"
 
-void seedFirstColony(Game& game) {
-    if (game.startValuesSet != 0) return;
-    game.startValuesSet = -1;
-    Colony& first = *colonyByKey(game.state, firstColonyKey);
+namespace {
+
+void seedFirstColony(Colony& first) {
     first.ore = firstColonyStock;
     first.power = firstColonyStock;
     first.lifeSupport = firstColonyStock;
@@ -22,7 +21,14 @@ void seedFirstColony(Game& game) {
     first.recCenters = 0;
 }
 
-void beginGame(Game& game) {
+} // namespace
+
+void startGame(Game& game) {
+    if (game.started) return;
+    game.started = true;
+    constexpr std::size_t first = *colonyIndexByKey(firstColonyKey);
+    seedFirstColony(game.state.colonies[first]);
+    game.state.founded.add(first);
     game.state.currentColony = std::string(firstColonyKey);
     game.state.sciencePoints = startingSciencePoints;
 }

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// Opening a game: the first colony's seed, the start values, the opening story, and the
-// two questions and reports of the main menu.
+// Opening a game: its start, the opening story, and the two questions and reports of the main
+// menu.
 
 #include "rules/game.h"
 
@@ -17,10 +17,10 @@ inline constexpr std::int16_t firstColonyStock = 250;
 inline constexpr std::int16_t firstColonyShuttles = 10;
 inline constexpr std::int32_t startingSciencePoints = 10;
 
-// The colony window's first load: gives "Themis_1" its starting values, once per run.
-void seedFirstColony(Game& game);
-// The watch window's first load: the current colony and the science points.
-void beginGame(Game& game);
+// Starts a new game: "Themis_1" gets its starting values and is founded and current, and the
+// science team has its first points. Every player of the game (the main window, the tests,
+// the fuzzer, the benchmarks) starts a game with this, once; a second call changes nothing.
+void startGame(Game& game);
 // The two plain boxes of the opening story, in order.
 void tellOpeningStory(Game& game);
 std::string openingStoryText();

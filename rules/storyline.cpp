@@ -86,6 +86,7 @@ void offerCrius(Game& game) {
     if (game.state.turnNumber != criusTurn || !game.story.decloakerUsed) return;
     if (ask(game.ui, "Captain, I suggest that we start to probe and explore Crius. Do you agree?")) {
         report(game.ui, "Good choice!");
+        game.state.criusOpened = true;
         game.ui.criusOpened();
         return;
     }

@@ -19,6 +19,9 @@ static_assert(std::is_same_v<decltype(GameState::turnNumber), std::int32_t>);
 static_assert(std::is_same_v<decltype(GameState::sciencePoints), std::int32_t>);
 static_assert(std::is_same_v<decltype(GameState::speedInterval), std::int16_t>);
 static_assert(std::is_same_v<decltype(GameState::decloakStage), std::int16_t>);
+// A founding is recorded in place: no allocation in the turn pass, a copy of the state is a copy
+// of bytes.
+static_assert(std::is_trivially_copyable_v<FoundedColonies>);
 
 class GameStateTest : public QObject {
     Q_OBJECT
@@ -62,14 +65,22 @@ private slots:
         QCOMPARE(g.game.state.currentColony, std::string("Themis_1"));
         QCOMPARE(g.game.state.sciencePoints, 10);
         QCOMPARE(g.game.state.turnNumber, 0);
+        // The first colony is founded, the only one, and Crius is closed.
+        QCOMPARE(g.game.state.founded.size(), std::size_t(1));
+        QCOMPARE(g.game.state.founded[0], std::size_t(0));
+        QVERIFY(!g.game.state.criusOpened);
     }
 
-    void seedRunsOncePerRun() {
+    void aGameStartsOnce() {
         StartedGame g;
         g.colony("Themis_1").ore = 7;
-        seedFirstColony(g.game);
+        g.game.state.currentColony = "Thea_1";
+        g.game.state.sciencePoints = 3;
+        startGame(g.game);
         QCOMPARE(g.colony("Themis_1").ore, 7);
-        QCOMPARE(g.game.startValuesSet, -1);
+        QCOMPARE(g.game.state.currentColony, std::string("Thea_1"));
+        QCOMPARE(g.game.state.sciencePoints, 3);
+        QCOMPARE(g.game.state.founded.size(), std::size_t(1));
     }
 
     void colonyLookUpIsExact_data() {

@@ -46,6 +46,14 @@ std::vector<std::string> foundings(const ScriptedUi& ui) {
     return out;
 }
 
+// The colonies the game records as founded after the first, in their order.
+std::vector<std::string> foundedSinceTheStart(const Game& game) {
+    std::vector<std::string> out;
+    for (std::size_t i = 1; i < game.state.founded.size(); ++i)
+        out.emplace_back(colonyTable[game.state.founded[i]].shownName);
+    return out;
+}
+
 // A game that records, for every box, the turn in which it was shown.
 struct TurnedGame : StartedGame {
     std::vector<std::pair<std::int32_t, std::string>> shown;
@@ -306,6 +314,7 @@ private slots:
         const std::vector<std::string> founded =
             colony.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{colony.toStdString()};
         QCOMPARE(foundings(g.ui), founded);
+        QCOMPARE(foundedSinceTheStart(g.game), founded);
         // Exactly this hemisphere is explored, and nothing stays under way.
         const std::size_t finished = flag(planet, *hemisphereNamed(hemisphere.toStdString()));
         for (std::size_t i = 0; i < hemisphereFlagCount; ++i) {
@@ -388,8 +397,10 @@ private slots:
         for (const char* planet : {"Phoebe", "Coeus", "Crius", "Thea", "Artemis", "Themis"})
             QVERIFY(launchProbe(g.game, planet, "Themis 1"));
         runPasses(g.game, checkProbes, 33);
-        QCOMPARE(foundings(g.ui), (std::vector<std::string>{"SSThemis", "SSArtemis", "SSThea", "SSCrius",
-                                                            "SSCoeus", "SSPhoebe"}));
+        const std::vector<std::string> stations{"SSThemis", "SSArtemis", "SSThea",
+                                                "SSCrius",  "SSCoeus",   "SSPhoebe"};
+        QCOMPARE(foundings(g.ui), stations);
+        QCOMPARE(foundedSinceTheStart(g.game), stations);
         const std::vector<std::string> enabled{"explorable 0",      "founded SSThemis", "explorable 2",
                                                "founded SSArtemis", "explorable 1",     "founded SSThea",
                                                "explorable 3",      "founded SSCrius",  "founded SSCoeus",
@@ -513,8 +524,11 @@ private slots:
         runPasses(g.game, checkExplorations, 49);
         QCOMPARE(boxIndex(g.ui, criusReport), -1);
         std::vector<std::string> noticesAtReport;
+        std::vector<std::string> foundedAtReport;
         g.ui.whileOpen = [&](const Box& box) {
-            if (box.text == criusReport) noticesAtReport = g.ui.notices;
+            if (box.text != criusReport) return;
+            noticesAtReport = g.ui.notices;
+            foundedAtReport = foundedSinceTheStart(g.game);
         };
         checkExplorations(g.game);
         const int report = boxIndex(g.ui, criusReport);
@@ -522,6 +536,7 @@ private slots:
         QCOMPARE(g.ui.boxes[std::size_t(report)].kind, MessageKind::Report);
         // Crius 1 is founded before the report.
         QCOMPARE(noticesAtReport, std::vector<std::string>{"founded Crius 1"});
+        QCOMPARE(foundedAtReport, std::vector<std::string>{"Crius 1"});
         for (Hemisphere h : {Hemisphere::NW, Hemisphere::SW, Hemisphere::NE, Hemisphere::SE}) {
             QVERIFY(g.game.state.explored[flag(Planet::Crius, h)]);
             QVERIFY(!g.game.state.explorationUnderway[flag(Planet::Crius, h)]);

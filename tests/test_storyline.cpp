@@ -416,7 +416,11 @@ private slots:
         g.colony("SSCoeus_1").labs = 4;
         g.ui.answers = {true, true};
         std::vector<std::size_t> noticesAtEachBox;
-        g.ui.whileOpen = [&](const Box&) { noticesAtEachBox.push_back(g.ui.notices.size()); };
+        bool openDuringABox = false;
+        g.ui.whileOpen = [&](const Box&) {
+            noticesAtEachBox.push_back(g.ui.notices.size());
+            openDuringABox |= g.game.state.criusOpened;
+        };
         g.turnInto(1500);
         QCOMPARE(boxesOf(g.ui), (Boxes{{MessageKind::Question, says::decloaker},
                                        {MessageKind::Report, says::decloakerUsed},
@@ -426,6 +430,9 @@ private slots:
         const std::vector<std::string> afterTheTurnStart(g.ui.notices.begin() + 3, g.ui.notices.end());
         QCOMPARE(afterTheTurnStart, (std::vector<std::string>{"invention Decloaker", "criusOpened"}));
         QCOMPARE(noticesAtEachBox, (std::vector<std::size_t>{4, 4, 4, 4}));
+        // The game records it with the notice.
+        QVERIFY(!openDuringABox);
+        QVERIFY(g.game.state.criusOpened);
 
         // Two labs at Crius 1 from turn 1600 on cure the plague, once.
         g.ui.boxes.clear();
@@ -458,6 +465,7 @@ private slots:
         QCOMPARE(g.game.state.turnNumber, 1700);
         QCOMPARE(g.ui.boxes.size(), std::size_t(2));
         QCOMPARE(g.ui.unansweredQuestions, 0);
+        QVERIFY(!g.game.state.criusOpened);
         // The other threads go on as usual.
         g.exploreThea(Hemisphere::NW);
         g.turnInto(5000);

@@ -8,7 +8,6 @@
 #include "rules/choose_colony.h"
 #include "rules/colony_update.h"
 #include "rules/dismantle.h"
-#include "rules/start_up.h"
 #include "ui/pictures.h"
 #include "ui/spoken_result.h"
 #include "windows/colony_controls.h"
@@ -181,9 +180,6 @@ ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonyDesi
     factoryPicture_ = picture(BuildingKind::Factory);
     factoryPicture_->installEventFilter(this);
 
-    // The window's first load gives the first colony its starting values; the captions above
-    // already show them.
-    seedFirstColony(game_);
     stretchFrame();
 }
 

@@ -166,7 +166,11 @@ void MainWindow::startUp() {
     // latest when its first box closes (message()).
     hiddenWindowsDue_ = true;
     afterFirstPaint({colonyWindow, commandCenter, watchWindow}, this, [this] { loadHiddenWindows(); });
-    beginGame(game_);
+    // The game starts once the fixed windows are loaded, before the opening story: the story's
+    // boxes run the event loop, and every window built from then on (the hidden ones first)
+    // finds the first colony with its starting values, founded and current. The colony
+    // window's captions show those values from its layout table already.
+    startGame(game_);
     showBusy(false);
     tellOpeningStory(game_);
 

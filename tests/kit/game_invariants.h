@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using Faults = std::vector<std::string>;
@@ -27,6 +28,44 @@ namespace invariants {
 
 inline std::string colonyName(std::size_t index) {
     return std::string(colonyTable[index].shownName);
+}
+
+// The colonies founded: the first colony first, each once, and each where its mission
+// finished: a station exactly when its planet has been probed, a colony on a planet only once a
+// hemisphere of it has been explored (one without a site founds nothing). The current colony is
+// one of them, and Crius is reached only once the story has opened it.
+inline Faults foundingFaults(const GameState& state) {
+    Faults faults;
+    const FoundedColonies& founded = state.founded;
+    if (founded.empty() || founded[0] != *colonyIndexByKey(firstColonyKey))
+        faults.push_back("the first colony is not the first founded");
+    for (std::size_t i = 0; i < founded.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (founded[i] == founded[j]) faults.push_back(colonyName(founded[i]) + " founded twice");
+    for (std::size_t i = 1; i < colonyCount; ++i) {
+        const ColonySite& site = colonyTable[i];
+        const bool listed = founded.contains(i);
+        bool reached = false;
+        if (site.spaceStation)
+            reached = state.probed[planetIndex(site.planet)];
+        else
+            for (const Hemisphere h : {Hemisphere::NW, Hemisphere::SW, Hemisphere::NE, Hemisphere::SE})
+                reached |= state.explored[*hemisphereIndex(site.planet, h)];
+        if (site.spaceStation && listed != reached)
+            faults.push_back(colonyName(i) +
+                             (listed ? " is founded unprobed" : " is probed but not founded"));
+        if (!site.spaceStation && listed && !reached)
+            faults.push_back(colonyName(i) + " is founded unexplored");
+    }
+    if (const auto current = colonyIndexByKey(state.currentColony); current && !founded.contains(*current))
+        faults.push_back("the current colony " + state.currentColony + " was never founded");
+    bool criusReached =
+        state.probeUnderway[planetIndex(Planet::Crius)] || state.probed[planetIndex(Planet::Crius)];
+    for (const Hemisphere h : {Hemisphere::NW, Hemisphere::SW, Hemisphere::NE, Hemisphere::SE})
+        criusReached |= state.explorationUnderway[*hemisphereIndex(Planet::Crius, h)] ||
+                        state.explored[*hemisphereIndex(Planet::Crius, h)];
+    if (criusReached && !state.criusOpened) faults.push_back("Crius was reached before the story opened it");
+    return faults;
 }
 
 // The state alone: counts, shuttles, points, the clock's bookkeeping and the missions' flags.
@@ -91,6 +130,10 @@ inline Faults stateFaults(const Game& game) {
     if (story.warshipFound && !story.systemCloakOffered) faults.push_back("war ship before the cloak");
     if (story.decloakerUsed && state.decloakStage != decloakPlanetReported)
         faults.push_back("decloaker unreported");
+    if (state.criusOpened && !story.decloakerUsed) faults.push_back("Crius opened undecloaked");
+
+    for (std::string& fault : foundingFaults(state))
+        faults.push_back(std::move(fault));
     return faults;
 }
 
@@ -168,8 +211,7 @@ inline std::optional<Ending> endingAfter(std::string_view lastBox, bool lastAnsw
 inline Faults freshGameFaults(const Game& game) {
     SilentSeam silent(false);
     Game fresh(silent);
-    seedFirstColony(fresh);
-    beginGame(fresh);
+    startGame(fresh);
     Faults faults;
     const GameState& a = game.state;
     const GameState& b = fresh.state;
@@ -178,6 +220,8 @@ inline Faults freshGameFaults(const Game& game) {
         a.turnNumber != b.turnNumber || a.speedInterval != b.speedInterval ||
         a.currentColony != b.currentColony)
         faults.push_back("the game's numbers do not start afresh");
+    if (!(a.founded == b.founded) || a.criusOpened != b.criusOpened)
+        faults.push_back("the founded colonies do not start afresh");
     if (a.explorationUnderway != b.explorationUnderway || a.explored != b.explored || a.probed != b.probed ||
         a.probeUnderway != b.probeUnderway)
         faults.push_back("the missions' flags do not start afresh");
@@ -187,8 +231,8 @@ inline Faults freshGameFaults(const Game& game) {
         faults.push_back("the missions' counters do not start afresh");
     if (!(game.story == fresh.story) || game.inventions.done != fresh.inventions.done)
         faults.push_back("the story does not start afresh");
-    if (game.startValuesSet != fresh.startValuesSet || game.turnInProgress != fresh.turnInProgress)
-        faults.push_back("the windows' flags do not start afresh");
+    if (game.started != fresh.started || game.turnInProgress != fresh.turnInProgress)
+        faults.push_back("the game's flags do not start afresh");
     return faults;
 }
 

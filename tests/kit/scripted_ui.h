@@ -82,9 +82,6 @@ private:
 struct StartedGame {
     ScriptedUi ui;
     Game game{ui};
-    StartedGame() {
-        seedFirstColony(game);
-        beginGame(game);
-    }
+    StartedGame() { startGame(game); }
     Colony& colony(std::string_view key) { return *colonyByKey(game.state, key); }
 };

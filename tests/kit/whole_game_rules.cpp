@@ -30,10 +30,11 @@ std::size_t colonyIndex(std::string_view shownName) {
 
 // Plays the route; each move does what its window's button does, and first checks what the
 // window would check by letting the player choose it at all (a colony is in the lists only
-// once founded, a planet's option only once probed, Crius only once the story opened it).
+// once founded, a planet's option only once probed, Crius only once the story opened it), as
+// the game state records them.
 class RulesPlayer {
 public:
-    RulesPlayer(Game& game, WholeGameSeam& seam) : game_(game), seam_(seam) {}
+    explicit RulesPlayer(Game& game) : game_(game) {}
 
     // Returns only when the route went wrong or the game did not end; the end of the game
     // throws through it.
@@ -77,7 +78,7 @@ private:
     }
 
     std::string notFounded(std::string_view shownName) const {
-        if (seam_.founded.test(colonyIndex(shownName))) return {};
+        if (game_.state.founded.contains(colonyIndex(shownName))) return {};
         return atTurn("'" + std::string(shownName) + "' is in no list yet");
     }
 
@@ -116,7 +117,7 @@ private:
 
     std::string probe(std::string_view planetName, std::string_view from) {
         if (std::string failure = notFounded(from); !failure.empty()) return failure;
-        if (*planetNamed(planetName) == Planet::Crius && !seam_.criusOpen)
+        if (*planetNamed(planetName) == Planet::Crius && !game_.state.criusOpened)
             return atTurn("Crius is not among the planets to probe");
         if (!launchProbe(game_, planetName, from))
             return atTurn("the probe of " + std::string(planetName) + " did not leave");
@@ -126,7 +127,7 @@ private:
     std::string explore(std::string_view planetName, std::string_view hemisphere, std::string_view from) {
         if (std::string failure = notFounded(from); !failure.empty()) return failure;
         const Planet planet = *planetNamed(planetName);
-        if (!game_.state.probed[planetIndex(planet)] || (planet == Planet::Crius && !seam_.criusOpen))
+        if (!game_.state.probed[planetIndex(planet)] || (planet == Planet::Crius && !game_.state.criusOpened))
             return atTurn("the option for " + std::string(planetName) + " cannot be chosen");
         if (!launchExploration(game_, hemisphere, planet, from))
             return atTurn("the exploration of " + std::string(planetName) + " did not leave");
@@ -134,7 +135,6 @@ private:
     }
 
     Game& game_;
-    WholeGameSeam& seam_;
 };
 
 } // namespace
@@ -150,17 +150,11 @@ bool WholeGameSeam::message(MessageKind kind, std::string_view text) {
     return kind == MessageKind::Question;
 }
 
-void WholeGameSeam::colonyFounded(std::string_view shownName) {
-    if (const auto index = colonyIndexByShownName(shownName)) founded.set(*index);
-}
-
 void WholeGameSeam::clear() {
     boxes = 0;
     beeps = 0;
     lastKind = MessageKind::Report;
     lastText.clear();
-    founded.reset();
-    criusOpen = false;
 }
 
 bool WholeGameSeam::lastBoxIsVictory() const {
@@ -172,13 +166,10 @@ WholeGameResult playWholeGame(WholeGameSeam& seam) {
     Game game(seam);
     WholeGameResult result;
     try {
-        // Start-up as the windows' first loads run it: the first colony's seed, the game's
-        // beginning (the first colony is in every list from then on), the opening story.
-        seedFirstColony(game);
-        beginGame(game);
-        seam.founded.set(*colonyIndexByKey(firstColonyKey));
+        // Start-up as the main window runs it: the game's start, then the opening story.
+        startGame(game);
         tellOpeningStory(game);
-        result.failure = RulesPlayer(game, seam).play();
+        result.failure = RulesPlayer(game).play();
     } catch (const WholeGameEnded&) {
         result.won = seam.lastBoxIsVictory();
         if (!result.won)

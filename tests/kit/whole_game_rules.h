@@ -9,7 +9,6 @@
 
 #include "rules/game_ui.h"
 
-#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,8 +17,7 @@
 struct WholeGameEnded {};
 
 // The seam of a whole game: Yes to every question, no cost for a notice, and just enough
-// memory to tell a victory from any other end: the last box, and what the windows' lists
-// would offer (the colonies founded, Crius opened).
+// memory to tell a victory from any other end: the last box.
 class WholeGameSeam : public GameUi {
 public:
     WholeGameSeam();
@@ -27,8 +25,6 @@ public:
     bool message(MessageKind kind, std::string_view text) override;
     void beep() override { ++beeps; }
     [[noreturn]] void endProgram() override { throw WholeGameEnded{}; }
-    void colonyFounded(std::string_view shownName) override;
-    void criusOpened() override { criusOpen = true; }
 
     // Forgets the last game.
     void clear();
@@ -40,8 +36,6 @@ public:
     MessageKind lastKind = MessageKind::Report;
     // Kept in a buffer reserved once, so a box costs no allocation.
     std::string lastText;
-    std::bitset<colonyCount> founded;
-    bool criusOpen = false;
 };
 
 struct WholeGameResult {

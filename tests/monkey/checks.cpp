@@ -4,7 +4,7 @@
 // What must hold after every action of the monkey: the game's invariants (kit/game_invariants.h,
 // shared with the fuzzer), the turns started as many as the action started, no stock jumping
 // further than the rules can move it, the colony window showing what the game last wrote
-// there, every list holding what was founded or invented, the fixed windows in place, the
+// there, every list holding what the game founded or invented, the fixed windows in place, the
 // clock at the speed shown, and nothing of a colony changed that the action did not touch.
 // The first fault is reported with the actions that led to it.
 
@@ -79,12 +79,6 @@ void Monkey::colonyChosen(std::string_view shownName) {
     checkLabels("after the heading was shown");
 }
 
-void Monkey::colonyFounded(std::string_view shownName) {
-    if (std::find(founded_.begin(), founded_.end(), shownName) != founded_.end())
-        fault("a second founding of " + std::string(shownName));
-    founded_.emplace_back(shownName);
-}
-
 void Monkey::inventionMade(std::string_view name) {
     if (std::find(inventions_.begin(), inventions_.end(), name) != inventions_.end())
         fault("a second invention of " + std::string(name));
@@ -145,10 +139,14 @@ void Monkey::checkClock() {
         fault("the watch window shows turn \"" + text(window_->watchWindow->turnLabel->text()) + "\"");
 }
 
+// The windows' lists, filled from the notices, hold what the game state holds: every colony
+// list the colonies founded, in the order they were founded (the chooser's sorted), and the
+// planets to probe Crius, and the explore window its option, once the story has opened it.
 void Monkey::checkLists() {
+    const GameState& s = state();
     QStringList founded;
-    for (const std::string& name : founded_)
-        founded << QString::fromStdString(name);
+    for (const std::size_t place : s.founded)
+        founded << qtText(colonyTable[place].shownName);
     for (const QListWidget* list :
          {window_->vehiclesWindow->originList, window_->vehiclesWindow->destinationList,
           window_->exploreWindow->probeColonyList, window_->exploreWindow->explorationColonyList})
@@ -158,27 +156,6 @@ void Monkey::checkLists() {
     sorted.sort();
     if (entries(window_->chooserWindow->coloniesList) != sorted)
         fault("the chooser's list differs from the founded colonies");
-    // A colony is in the lists exactly when its probe or exploration has finished.
-    const GameState& s = state();
-    for (std::size_t i = 1; i < colonyCount; ++i) {
-        const ColonySite& site = colonyTable[i];
-        const bool listedHere = founded.contains(qtText(site.shownName));
-        bool reached = false;
-        if (site.spaceStation)
-            reached = s.probed[planetIndex(site.planet)];
-        else
-            for (const Hemisphere h : {Hemisphere::NW, Hemisphere::SW, Hemisphere::NE, Hemisphere::SE})
-                reached |= s.explored[*hemisphereIndex(site.planet, h)];
-        // Exploring a hemisphere without a site founds nothing: only the station check is exact.
-        if (site.spaceStation && listedHere != reached)
-            fault(std::string(site.shownName) +
-                  (listedHere ? " is listed unprobed" : " is probed but not listed"));
-        if (!site.spaceStation && listedHere && !reached)
-            fault(std::string(site.shownName) + " is listed unexplored");
-    }
-    if (!founded.contains(
-            QString::fromStdString(std::string(colonyTable[*colonyIndexByKey(s.currentColony)].shownName))))
-        fault("the current colony " + s.currentColony + " was never founded");
     QStringList inventions;
     for (const std::string& item : inventions_)
         inventions << QString::fromStdString(item);
@@ -195,18 +172,10 @@ void Monkey::checkLists() {
         if (option->isEnabled() != s.probed[planetIndex(planet)])
             fault(text(option->objectName()) +
                   (option->isEnabled() ? " is enabled unprobed" : " stays disabled"));
-    if (explore->criusOption->isVisibleTo(explore) != criusOpened_)
+    if (explore->criusOption->isVisibleTo(explore) != s.criusOpened)
         fault("the Crius option does not follow the story");
-    if (entries(explore->probePlanetList).contains("Crius") != criusOpened_)
-        fault("Crius is probeable without the story");
-    bool criusTouched = false;
-    for (const Hemisphere h : {Hemisphere::NW, Hemisphere::SW, Hemisphere::NE, Hemisphere::SE})
-        criusTouched |= s.explorationUnderway[*hemisphereIndex(Planet::Crius, h)] ||
-                        s.explored[*hemisphereIndex(Planet::Crius, h)];
-    if ((criusTouched || s.probeUnderway[planetIndex(Planet::Crius)] ||
-         s.probed[planetIndex(Planet::Crius)]) &&
-        !criusOpened_)
-        fault("Crius was reached before the story opened it");
+    if (entries(explore->probePlanetList).contains("Crius") != s.criusOpened)
+        fault("the planets to probe do not follow the story on Crius");
 }
 
 // What the game promises to show whatever it notices: after a choice in the chooser the stock

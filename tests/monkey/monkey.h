@@ -63,8 +63,6 @@ public:
     void buildingCountChanged(BuildingKind kind) override;
     void stocksChanged() override;
     void colonyChosen(std::string_view shownName) override;
-    void colonyFounded(std::string_view shownName) override;
-    void criusOpened() override { criusOpened_ = true; }
     void inventionMade(std::string_view name) override;
 
 protected:
@@ -145,9 +143,7 @@ private:
 
     // What the colony window's labels must show: what the game last said it wrote.
     std::map<QLabel*, QString> shadow_;
-    std::vector<std::string> founded_{std::string(colonyTable.front().shownName)};
     std::vector<std::string> inventions_;
-    bool criusOpened_ = false;
 };
 
 } // namespace monkey
