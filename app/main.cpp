@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #include "ui/desktop_identity.h"
+#include "ui/desktop_ui.h"
 #include "windows/main_window.h"
 
 #include <QApplication>
@@ -243,7 +244,9 @@ int main(int argc, char* argv[]) {
     displayOpened();
     // Before the main window exists, so that every window it adopts takes the icon.
     applyDesktopIdentity();
-    MainWindow window;
+    DesktopUi boxes;
+    MainWindow window(boxes);
+    boxes.boxesOver(&window);
     window.show();
     // Start-up runs once the main window is on screen, so the opening story appears over it.
     QTimer::singleShot(0, &window, &MainWindow::startUp);

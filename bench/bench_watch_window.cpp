@@ -106,7 +106,7 @@ void measurePresses(benchmark::State& state, QPushButton* button, QLabel* watche
 
 void pressRepeatedly(benchmark::State& state, QPushButton* WatchWindow::*button) {
     SilentSeam seam;
-    MainWindow window(&seam);
+    MainWindow window(seam);
     window.show();
     window.startUp();
     settle(window);
@@ -130,7 +130,7 @@ BENCHMARK(BM_StepButton)->ArgName("rich")->Arg(0)->Arg(1)->Unit(benchmark::kMicr
 // every stock and surplus label changes and is painted again.
 void BM_StepButtonUpdateTurn(benchmark::State& state) {
     SilentSeam seam;
-    MainWindow window(&seam);
+    MainWindow window(seam);
     window.show();
     window.startUp();
     settle(window);

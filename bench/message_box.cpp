@@ -12,6 +12,7 @@
 #include "bench/offscreen.h"
 
 #include "ui/desktop_identity.h"
+#include "ui/desktop_ui.h"
 #include "windows/main_window.h"
 
 #include <QAction>
@@ -93,7 +94,9 @@ int main(int argc, char* argv[]) {
     const int boxes = argc > 1 ? std::max(11, std::atoi(argv[1])) : 101;
     applyDesktopIdentity();
 
-    MainWindow game;
+    DesktopUi boxes;
+    MainWindow game(boxes);
+    boxes.boxesOver(&game);
     game.show();
     QAction* mail = game.findChild<QAction*>(QStringLiteral("mnuEMail"));
     // Qt's floor: a plain window whose button opens a bare box with the same text.

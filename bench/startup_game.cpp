@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenvarra"));
     ReadingPlayer player;
-    MainWindow window(&player);
+    MainWindow window(player);
     player.window = &window;
     const QuitOnFirstPaint quit{window.menuBar(), window.area()->viewport(), window.colonyWindow,
                                 window.commandCenter, window.watchWindow};

@@ -58,8 +58,9 @@ const std::string_view secondOpeningText =
     "are missing!  They were taken by rebels.  However,  we can not find them.  They might be dead.  Good "
     "luck!";
 
-void tellOpeningStory(Game& game) {
+void tellOpeningStory(Game& game, const std::function<void()>& betweenTheBoxes) {
     plain(game.ui, openingStoryText());
+    if (betweenTheBoxes) betweenTheBoxes();
     plain(game.ui, secondOpeningText);
 }
 

@@ -142,7 +142,8 @@ private slots:
     }
 
     void returnToRealityThroughARealBox() {
-        MainWindow w;
+        DesktopGame desktop;
+        MainWindow& w = desktop.window;
         w.show();
         BoxAnswerer answerer;
         answerer.presses = {"OK", "OK", "&No"};

@@ -429,7 +429,8 @@ private slots:
         QFETCH(int, opener);
         const BoxOpener& row = boxOpeners[opener];
         constexpr int heldMilliseconds = 600;
-        MainWindow w; // real boxes
+        DesktopGame desktop;
+        MainWindow& w = desktop.window;
         w.show();
         BoxAnswerer answerer;
         w.startUp();
@@ -501,7 +502,8 @@ private slots:
 
     void reallyQuitAnsweredNoThroughARealBox() {
         // No script: the main window shows real QMessageBoxes, answered by "clicking".
-        MainWindow w;
+        DesktopGame desktop;
+        MainWindow& w = desktop.window;
         w.show();
         BoxAnswerer answerer;
         answerer.presses = {"OK", "OK", "&No", "OK"};

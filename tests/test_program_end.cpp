@@ -63,7 +63,8 @@ const std::map<std::string, Scenario>& scenarios() {
 int runChild(const char* name) {
     const auto found = scenarios().find(name);
     if (found == scenarios().end()) return 2;
-    MainWindow window;
+    DesktopGame desktop;
+    MainWindow& window = desktop.window;
     window.show();
     BoxAnswerer answerer;
     answerer.onSeen = [&window](const BoxAnswerer::Seen& seen) {

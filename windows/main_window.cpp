@@ -6,7 +6,6 @@
 #include "rules/start_up.h"
 #include "ui/after_first_paint.h"
 #include "ui/game_window.h"
-#include "ui/message_box.h"
 #include "ui/screen_fit.h"
 #include "ui/title_bar_icons.h"
 #include "ui/twips.h"
@@ -48,8 +47,7 @@ public:
 
 } // namespace
 
-MainWindow::MainWindow(GameUi* scriptedBoxes)
-    : scriptedBoxes_(scriptedBoxes), game_(*this), area_(new MainArea(this)) {
+MainWindow::MainWindow(GameUi& boxes) : boxes_(boxes), game_(*this), area_(new MainArea(this)) {
     // Before the first sub-window: each would decode the title-bar pictures anew.
     cacheTitleBarIcons();
     setObjectName(QStringLiteral("MDIForm1"));
@@ -163,7 +161,7 @@ void MainWindow::startUp() {
     // The watch window's first load: the windows that events write into are loaded once.
     // Nothing can write into them before the clock starts, so they are built once the
     // fixed windows are on screen, while the player reads the opening story, and at the
-    // latest when its first box closes (message()).
+    // latest when its first box closes.
     hiddenWindowsDue_ = true;
     afterFirstPaint({colonyWindow, commandCenter, watchWindow}, this, [this] { loadHiddenWindows(); });
     // The game starts once the fixed windows are loaded, before the opening story: the story's
@@ -172,7 +170,7 @@ void MainWindow::startUp() {
     // window's captions show those values from its layout table already.
     startGame(game_);
     showBusy(false);
-    tellOpeningStory(game_);
+    tellOpeningStory(game_, [this] { loadHiddenWindows(); });
 
     placeAt(watchWindow, colonyWindow->design().innerWidth + besideColonyGap, fixedMargin);
     watchWindow->startClock();
@@ -206,29 +204,18 @@ void MainWindow::loadHiddenWindows() {
 
 bool MainWindow::message(MessageKind kind, std::string_view text) {
     // Every box of the game opens here, whoever asks for it: no tick starts a turn behind it.
-    bool yes = false;
-    {
-        const OpenBox open(game_);
-        yes = scriptedBoxes_ != nullptr ? scriptedBoxes_->message(kind, text)
-                                        : showMessageBox(this, kind, text);
-    }
-    // The first opening box has closed: the windows start-up loads must be there now.
-    loadHiddenWindows();
-    return yes;
+    const OpenBox open(game_);
+    return boxes_.message(kind, text);
 }
 
 void MainWindow::beep() {
-    if (scriptedBoxes_ != nullptr)
-        scriptedBoxes_->beep();
-    else
-        QApplication::beep();
+    boxes_.beep();
 }
 
 void MainWindow::endProgram() {
-    if (scriptedBoxes_ != nullptr) scriptedBoxes_->endProgram();
-    // The only way to stop every further step of a turn at once: later boxes, later story
-    // events and the rest of the handler never run.
-    std::exit(0);
+    boxes_.endProgram();
+    // Every far side's end is [[noreturn]]; the compiler cannot see that through the call.
+    std::abort();
 }
 
 QMdiSubWindow* MainWindow::subWindowOf(const QWidget* window) const {

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// The main window: the menus, the main area that holds every other window, and the Qt side of
-// the seam (real message boxes, the beep, the end of the program).
+// The main window: the menus, the main area that holds every other window, and the game's
+// notices passed on to them. Every box, beep and end of the program passes through it to the
+// seam's far side it was given, with no turn started while a box is open.
 //
 // How the code names the windows and their controls: a member is named for what it is, by its
 // window's own words and its kind (colonyWindow, watchWindow->pauseButton, ->turnLabel,
@@ -35,9 +36,9 @@ class HelpWindow;
 class MainWindow : public QMainWindow, public NoticeFanOut, public WindowHost {
     Q_OBJECT
 public:
-    // Tests pass a scripted seam that takes the message boxes, the beep and the end of the
-    // program; the game itself passes nothing and gets real boxes.
-    explicit MainWindow(GameUi* scriptedBoxes = nullptr);
+    // The message boxes, the beep and the end of the program go to the seam's far side: Qt's
+    // own on the desktop (DesktopUi, given by app/main.cpp), a scripted one in the tests.
+    explicit MainWindow(GameUi& boxes);
     ~MainWindow() override;
 
     Game& game() { return game_; }
@@ -82,7 +83,7 @@ private:
     void loadHiddenWindows();
     void placeAt(GameWindow* window, int left, int top);
 
-    GameUi* scriptedBoxes_;
+    GameUi& boxes_;
     Game game_;
     // Holds every game window; the destructor deletes it before game_ goes.
     QMdiArea* area_;

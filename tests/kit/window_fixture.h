@@ -6,6 +6,7 @@
 
 #include "kit/scripted_ui.h"
 
+#include "ui/desktop_ui.h"
 #include "windows/main_window.h"
 
 #include <QAbstractButton>
@@ -25,12 +26,19 @@
 #include <optional>
 #include <vector>
 
+// The game as the player has it: Qt's own boxes over the main window, the beep, the end.
+struct DesktopGame {
+    DesktopUi boxes;
+    MainWindow window{boxes};
+    DesktopGame() { boxes.boxesOver(&window); }
+};
+
 // A started game in the real main window, with the message boxes taken by the script.
 struct RunningGame {
     ScriptedUi boxes;
     std::unique_ptr<MainWindow> window;
 
-    explicit RunningGame(bool startUp = true) : window(std::make_unique<MainWindow>(&boxes)) {
+    explicit RunningGame(bool startUp = true) : window(std::make_unique<MainWindow>(boxes)) {
         window->show();
         if (startUp) window->startUp();
     }

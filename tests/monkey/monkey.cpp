@@ -49,7 +49,7 @@ void Monkey::endProgram() {
 }
 
 int Monkey::play() {
-    MainWindow window(this);
+    MainWindow window(*this);
     window_ = &window;
     timer_ = window.watchWindow->clock;
     timer_->installEventFilter(this);

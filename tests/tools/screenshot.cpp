@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     }
     applyDesktopIdentity();
     ScriptedUi boxes;
-    MainWindow window(&boxes);
+    MainWindow window(boxes);
     window.show();
     window.startUp();
     play(window);
