@@ -82,7 +82,7 @@ public:
 // The game, through its real windows.
 class RealGame final : public Clocked, private GameNotices {
 public:
-    RealGame() : window_(&seam_) {
+    RealGame() : window_(seam_) {
         window_.listen(this);
         window_.show();
         window_.startUp();

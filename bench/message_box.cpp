@@ -94,9 +94,9 @@ int main(int argc, char* argv[]) {
     const int boxes = argc > 1 ? std::max(11, std::atoi(argv[1])) : 101;
     applyDesktopIdentity();
 
-    DesktopUi boxes;
-    MainWindow game(boxes);
-    boxes.boxesOver(&game);
+    DesktopUi desktop;
+    MainWindow game(desktop);
+    desktop.boxesOver(&game);
     game.show();
     QAction* mail = game.findChild<QAction*>(QStringLiteral("mnuEMail"));
     // Qt's floor: a plain window whose button opens a bare box with the same text.
