@@ -83,10 +83,12 @@ private slots:
             << "xcb" << 96 << 1 << true;
         QTest::newRow("X11, 103 MiB: showing the main window, a Qt list cannot grow")
             << "xcb" << 103 << 1 << true;
-        QTest::newRow("X11, 160 MiB drawn six times as large: the first paint") << "xcb" << 160 << 6 << true;
+        // Six times as large, the window's first paint needs some 70 MiB more than at its size;
+        // the main window keeps inside the screen, so the margin is set well under what starts.
+        QTest::newRow("X11, 140 MiB drawn six times as large: the first paint") << "xcb" << 140 << 6 << true;
         QTest::newRow("offscreen, 79 MiB: the fonts") << "offscreen" << 79 << 1 << true;
-        QTest::newRow("offscreen, 160 MiB drawn six times as large: the first paint's threads")
-            << "offscreen" << 160 << 6 << true;
+        QTest::newRow("offscreen, 140 MiB drawn six times as large: the first paint")
+            << "offscreen" << 140 << 6 << true;
         QTest::newRow("X11, 400 MiB: enough to play") << "xcb" << 400 << 1 << false;
     }
     void saysSoInOneLineAndEndsWithStatusOne() {
