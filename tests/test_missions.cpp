@@ -322,16 +322,17 @@ private slots:
         const std::vector<std::string> founded =
             colony.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{colony.toStdString()};
         QCOMPARE(foundings(g.ui), founded);
-        // Finished for good: later turns neither report nor found again.
-        g.playUntil(450);
-        QCOMPARE(g.shown.size(), std::size_t(1));
-        QCOMPARE(foundings(g.ui), founded);
-        // This hemisphere is explored, and only this one.
+        // Exactly this hemisphere is explored, and nothing stays under way.
         const std::size_t finished = flag(planet, *hemisphereNamed(hemisphere.toStdString()));
         for (std::size_t i = 0; i < hemisphereFlagCount; ++i) {
             QCOMPARE(g.game.state.explored[i], i == finished);
             QVERIFY(!g.game.state.explorationUnderway[i]);
         }
+        // Finished for good: later turns neither report nor found again, and a second
+        // exploration of it is refused.
+        g.playUntil(450);
+        QCOMPARE(g.shown.size(), std::size_t(1));
+        QCOMPARE(foundings(g.ui), founded);
         QVERIFY(!launchExploration(g.game, hemisphere.toStdString(), planet, "Themis 1"));
         QCOMPARE(g.ui.boxes.back().text, std::string("You've already explored this hemisphere."));
     }
