@@ -72,6 +72,22 @@ struct TurnedGame : StartedGame {
     }
 };
 
+// A TurnedGame at turn 300 without the science team's boxes: the science points spent, so only
+// the missions speak.
+struct QuietGame : TurnedGame {
+    QuietGame() {
+        game.state.turnNumber = 300;
+        game.state.sciencePoints = 0;
+    }
+    // Each box as "turn: text", so that a wrong one shows in the failure.
+    QStringList boxesWithTurns() const {
+        QStringList out;
+        for (const auto& [turn, text] : shown)
+            out << QString::number(turn) + ": " + QString::fromStdString(text);
+        return out;
+    }
+};
+
 const std::string themisProbeReport =
     "Themis has been probed.  It has also automatically built a space station "
     "around Themis.  You can now build buildings at 'SSThemis'";
@@ -299,14 +315,14 @@ private slots:
         QFETCH(QString, hemisphere);
         QFETCH(QString, report);
         QFETCH(QString, colony);
-        StartedGame g;
+        QuietGame g;
         QVERIFY(launchExploration(g.game, hemisphere.toStdString(), planet, "Themis 1"));
-        QVERIFY(g.ui.boxes.empty());
-        runPasses(g.game, checkExplorations, 49);
-        QVERIFY(g.ui.boxes.empty());
-        checkExplorations(g.game);
-        QCOMPARE(g.ui.boxes.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(g.ui.boxes[0].text), report);
+        g.playUntil(349);
+        QVERIFY(g.shown.empty());
+        QVERIFY(foundings(g.ui).empty());
+        // Fifty turns after the launch, the report; the colony site joins the lists with it.
+        g.playUntil(350);
+        QCOMPARE(g.boxesWithTurns(), QStringList{"350: " + report});
         // The Thea NW report alone comes in a plain box.
         const bool theaNW = planet == Planet::Thea && hemisphere == "NW";
         QCOMPARE(g.ui.boxes[0].kind, theaNW ? MessageKind::Plain : MessageKind::Report);
@@ -321,8 +337,13 @@ private slots:
             QCOMPARE(g.game.state.explored[i], i == finished);
             QVERIFY(!g.game.state.explorationUnderway[i]);
         }
-        runPasses(g.game, checkExplorations, 60);
-        QCOMPARE(g.ui.boxes.size(), std::size_t(1));
+        // Finished for good: later turns neither report nor found again, and a second
+        // exploration of it is refused.
+        g.playUntil(450);
+        QCOMPARE(g.shown.size(), std::size_t(1));
+        QCOMPARE(foundings(g.ui), founded);
+        QVERIFY(!launchExploration(g.game, hemisphere.toStdString(), planet, "Themis 1"));
+        QCOMPARE(g.ui.boxes.back().text, std::string("You've already explored this hemisphere."));
     }
 
     void everyProbeReportsAndBuildsItsStation_data() {
@@ -361,20 +382,29 @@ private slots:
         QFETCH(Planet, planet);
         QFETCH(QString, report);
         QFETCH(QString, station);
-        StartedGame g;
+        QuietGame g;
         QVERIFY(launchProbe(g.game, station.mid(2).toStdString(), "Themis 1"));
-        runPasses(g.game, checkProbes, 32);
-        QVERIFY(g.ui.boxes.empty());
-        checkProbes(g.game);
-        QCOMPARE(g.ui.texts(), std::vector<std::string>{report.toStdString()});
+        g.playUntil(332);
+        QVERIFY(g.shown.empty());
+        QVERIFY(foundings(g.ui).empty());
+        // 33 turns after the launch, the report; the station joins the lists with it.
+        g.playUntil(333);
+        QCOMPARE(g.boxesWithTurns(), QStringList{"333: " + report});
         QCOMPARE(g.ui.boxes[0].kind, MessageKind::Report);
         QCOMPARE(foundings(g.ui), std::vector<std::string>{station.toStdString()});
+        // Founding gives the station nothing: every figure its window shows is 0 (the
+        // update's bookkeeping, never shown, runs for every colony).
+        Colony shown = *colonyByKey(g.game.state, station.toStdString() + "_1");
+        shown.updateCountdown = Colony{}.updateCountdown;
+        shown.factoryPhase = Colony{}.factoryPhase;
+        QCOMPARE(shown, Colony{});
+        g.playUntil(400);
+        QCOMPARE(g.shown.size(), std::size_t(1));
+        QCOMPARE(foundings(g.ui).size(), std::size_t(1));
         for (std::size_t p = 0; p < planetCount; ++p) {
             QCOMPARE(g.game.state.probed[p], p == planetIndex(planet));
             QVERIFY(!g.game.state.probeUnderway[p]);
         }
-        // Founding gives the station nothing.
-        QCOMPARE(*colonyByKey(g.game.state, station.toStdString() + "_1"), Colony{});
     }
 
     void coeusIsProbedButNeverExplorable() {

@@ -6,20 +6,19 @@
 
 The game runs on a private X server with accessibility on; this script connects to it as a
 screen reader does (AT-SPI over the accessibility bus) and plays the route of the whole-game
-test (tests/kit/whole_game_route.h, read from that file) to victory: every control found by its
-accessible role and name, worked through its Action, Selection or Value interface, every box
-read through AT-SPI and checked against the box the in-process whole game showed at the same
-point (the `whole-game` child of test_program_end, which plays the same route), and answered
-through its button. The game must then end with status 0.
+test (tests/kit/whole_game_route.h, as print_whole_game_route prints it) to victory: every
+control found by its accessible role and name, worked through its Action, Selection or Value
+interface, every box read through AT-SPI and checked against the box the in-process whole game
+showed at the same point (the `whole-game` child of test_program_end, which plays the same
+route), and answered through its button. The game must then end with status 0.
 
 It also checks that every control a player can use in each window is in the tree with a name
 and a way to work it, and that the cargo bars say how much they load.
 
-    atspi_whole_game.py GAME_BINARY TEST_PROGRAM_END ROUTE_HEADER
+    atspi_whole_game.py GAME_BINARY TEST_PROGRAM_END PRINT_WHOLE_GAME_ROUTE
 """
 
 import os
-import re
 import subprocess
 import sys
 import time
@@ -57,33 +56,35 @@ USABLE = {"push button": "action", "radio button": "action", "menu item": "actio
           "scroll bar": "value", "list": "list", "text": "text"}
 
 
-def read_route(header):
-    """The route table of tests/kit/whole_game_route.h, as (call, arguments) pairs."""
-    with open(header) as source:
-        text = source.read()
-    body = re.search(r"constexpr Step route\[\] = \{(.*?)\n\};", text, re.S).group(1)
-    last = int(re.search(r"constexpr std::int32_t lastTurnTried = (\d+);", text).group(1))
-    constants = {"fullLoad": [100, 100, 100, 100]}
-    steps = []
-    for line in body.splitlines():
-        line = line.split("//")[0].strip()
-        if not line:
+# The fields of each move after its turn, as print_whole_game_route prints them.
+ROUTE_FIELDS = {
+    "build": (str, int),
+    "choose": (str,),
+    "ship": (str, str, lambda cargo: [int(n) for n in cargo.split(",")], int),
+    "probe": (str, str),
+    "explore": (str, str, str),
+    "readInventions": (),
+}
+
+
+def read_route(printer):
+    """The whole game's route as print_whole_game_route prints it: (move, [turn, fields...]) pairs,
+    and the turn where the route gives up."""
+    run = subprocess.run([printer], capture_output=True, text=True, timeout=60)
+    if run.returncode != 0:
+        raise Failure(f"{printer} ended with {run.returncode}: {run.stderr[-2000:]}")
+    steps, last = [], None
+    for line in run.stdout.splitlines():
+        move, turn, *fields = line.split("|")
+        if move == "lastTurnTried" and not fields:
+            last = int(turn)
             continue
-        call = re.fullmatch(r"(\w+)\((.*)\),", line)
-        if call is None:
+        kinds = ROUTE_FIELDS.get(move)
+        if kinds is None or len(fields) != len(kinds) or last is not None:
             raise Failure(f"cannot read the route's line: {line}")
-        args = []
-        for token in re.findall(r'"[^"]*"|\{[^}]*\}|[^,\s][^,]*', call.group(2)):
-            token = token.strip()
-            if token.startswith('"'):
-                args.append(token[1:-1])
-            elif token.startswith("{"):
-                args.append([int(n) for n in token[1:-1].split(",")])
-            elif token.isdigit():
-                args.append(int(token))
-            else:
-                args.append(constants.get(token, token))
-        steps.append((call.group(1), args))
+        steps.append((move, [int(turn)] + [kind(value) for kind, value in zip(kinds, fields)]))
+    if not steps or last is None:
+        raise Failure(f"the route printed {len(steps)} steps and no last turn:\n{run.stdout}")
     return steps, last
 
 
@@ -326,9 +327,9 @@ class Player:
 def main():
     if len(sys.argv) != 4:
         fail(__doc__)
-    binary, test_program_end, route_header = sys.argv[1:]
+    binary, test_program_end, route_printer = sys.argv[1:]
     started = time.monotonic()
-    route, last_turn = read_route(route_header)
+    route, last_turn = read_route(route_printer)
     boxes, inventions = expected_boxes(test_program_end)
     session = Session()
     try:

@@ -6,7 +6,8 @@
 // the game has reached a turn, every question answered Yes. Two players play it: one through
 // the real windows (whole_game_windows.h), for the whole-game test of the program's end, and
 // one through the rules alone (whole_game_rules.h), for a rules test and the whole-game
-// benchmark. No Qt here, so both can read it.
+// benchmark. No Qt here, so both can read it. The desktop test plays it through the screen
+// reader's interface, from the lines tests/tools/print_whole_game_route.cpp prints.
 //
 // Why the route is what it is (each colony update is every tenth turn):
 // - Themis 1 starts with 250 of everything and one mine, power plant and house. People only
