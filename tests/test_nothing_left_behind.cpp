@@ -9,6 +9,8 @@
 // forked away and orphaned, becomes its child and is counted: the processes are its own
 // children by pid, never other people's processes found by name. It ends each by its pid.
 
+#include "kit/private_display.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -44,27 +46,6 @@ void reapOrphans() {
     while (waitpid(-1, nullptr, WNOHANG) > 0) {
     }
 }
-
-// A private Xvfb, ended by its pid.
-struct PrivateDisplay {
-    QProcess server;
-    QString name;
-    PrivateDisplay() {
-        server.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp")});
-        if (!server.waitForStarted(10000)) return;
-        while (!server.canReadLine() && server.waitForReadyRead(10000)) {
-        }
-        const QString number = QString::fromLatin1(server.readLine()).trimmed();
-        if (!number.isEmpty()) name = QLatin1Char(':') + number;
-    }
-    ~PrivateDisplay() {
-        server.terminate();
-        server.waitForFinished(5000);
-    }
-};
 
 // A private session bus, ended by its pid.
 struct PrivateBus {
@@ -131,7 +112,7 @@ private slots:
     }
     void noBusDaemonOutlivesTheGame() {
         QFETCH(bool, sessionBus);
-        PrivateDisplay display;
+        PrivateDisplay display(QStringLiteral("1024x768"));
         QVERIFY2(!display.name.isEmpty(), "the private Xvfb did not start");
         std::unique_ptr<PrivateBus> bus;
         if (sessionBus) {

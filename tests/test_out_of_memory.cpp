@@ -9,10 +9,13 @@
 // under a limit it must play on.
 //
 // Each row's limit lies where this machine's game ran out at the step its name gives (seen in a
-// debugger); the test checks only the outcome. Below about 76 MiB the C library's loader itself
+// debugger; the first paint's rows well under the least that starts); the test checks only the
+// outcome. Below about 76 MiB the C library's loader itself
 // cannot start the program, before any of the game's code runs; from about 107 MiB (83
 // offscreen) the game starts, so the rows that must run out at the first paint draw six times as
 // large.
+
+#include "kit/private_display.h"
 
 #include <QDir>
 #include <QProcess>
@@ -30,27 +33,6 @@
 #endif
 
 namespace {
-
-// A private Xvfb, ended by its pid.
-struct PrivateDisplay {
-    QProcess server;
-    QString name;
-    PrivateDisplay() {
-        server.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp")});
-        if (!server.waitForStarted(10000)) return;
-        while (!server.canReadLine() && server.waitForReadyRead(10000)) {
-        }
-        const QString number = QString::fromLatin1(server.readLine()).trimmed();
-        if (!number.isEmpty()) name = QLatin1Char(':') + number;
-    }
-    ~PrivateDisplay() {
-        server.terminate();
-        server.waitForFinished(5000);
-    }
-};
 
 // Qt's offscreen platform says this on every start, with memory or without.
 const QLatin1String offscreenNote("This plugin does not support propagateSizeHints()");
