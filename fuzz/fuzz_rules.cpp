@@ -8,11 +8,12 @@
 // asked. After every step the same invariants as the monkey's are checked; the sanitizers
 // (address, undefined, and implicit integer truncation) catch a 16-bit wrap where it happens.
 //
-// The seam throws at the end of the game: nothing but the rules lies between it and the
-// harness, which catches it, checks that the end came after a box that ends the game, and
+// The GameUi throws ProgramEnded at the end of the game: nothing but the rules lies between it
+// and the harness, which catches it, checks that the end came after a box that ends the game, and
 // stops that input. Every input starts a new Game, so nothing carries over between inputs.
 
 #include "kit/game_invariants.h"
+#include "kit/program_ended.h"
 
 #include "rules/build.h"
 #include "rules/cargo.h"
@@ -62,8 +63,8 @@ constexpr std::string_view hemispheres[] = {"NE", "NW", "SE", "SW"};
 constexpr std::string_view crius = "Crius";
 constexpr std::size_t maxTurnsInARun = 64;
 
-// The seam: answers and clock ticks come from the bytes, as the player and the clock would
-// give them. The colonies founded and Crius are the game state's; the seam holds the notices
+// The GameUi: answers and clock ticks come from the bytes, as the player and the clock would
+// give them. The colonies founded and Crius are the game state's; the GameUi holds the notices
 // to them, as the windows need them.
 class FuzzUi : public GameUi {
 public:
@@ -113,7 +114,7 @@ public:
         if (ended) fail("the game ended twice");
         if (!invariants::endingAfter(lastBox_, lastYes_)) fail("the game ended after \"" + lastBox_ + "\"");
         ended = true;
-        throw GameEnded{};
+        throw ProgramEnded{};
     }
 
     void turnShown(std::int32_t) override {
@@ -408,7 +409,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (!faults.empty()) fail(faults.front());
             checkNotices(ui, game);
         }
-    } catch (const GameEnded&) {
+    } catch (const ProgramEnded&) {
         // The end is final: the turn that ended it holds no flag any longer, nothing else runs.
         if (game.turnInProgress) fail("a turn is still held after the end");
     }

@@ -54,7 +54,7 @@ std::optional<QPoint> backgroundPoint(Dice& dice, QWidget* w) {
 
 } // namespace
 
-Monkey::Action Monkey::pickAction() {
+MonkeyUi::Action MonkeyUi::pickAction() {
     std::vector<Action> actions = candidates();
     int total = 0;
     for (const Action& a : actions)
@@ -66,7 +66,7 @@ Monkey::Action Monkey::pickAction() {
     return std::move(actions[pick]);
 }
 
-void Monkey::tick(bool behindABox) {
+void MonkeyUi::tick(bool behindABox) {
     const bool insideATurn = turnDepth_ > 0 || behindABox;
     const std::int32_t before = state().turnNumber;
     const bool wasTicking = ticking_;
@@ -85,14 +85,14 @@ void Monkey::tick(bool behindABox) {
     ticking_ = wasTicking;
 }
 
-void Monkey::pressTurnButton(QPushButton* button, int turns) {
+void MonkeyUi::pressTurnButton(QPushButton* button, int turns) {
     expectedTurns_ += turns;
     ++turnDepth_;
     QTest::mouseClick(button, Qt::LeftButton);
     --turnDepth_;
 }
 
-void Monkey::clickButton(QPushButton* button) {
+void MonkeyUi::clickButton(QPushButton* button) {
     WatchWindow* watch = window_->watchWindow;
     if (button == watch->nextTurnButton)
         pressTurnButton(button, 1);
@@ -102,7 +102,7 @@ void Monkey::clickButton(QPushButton* button) {
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void Monkey::addKeyActions(std::vector<Action>& out, GameWindow* w) {
+void MonkeyUi::addKeyActions(std::vector<Action>& out, GameWindow* w) {
     // Enter for a focused button or else the default one, Escape for the cancel button, Space
     // for a focused button, and the keys that move about a list: arrows, pages, ends, and a
     // letter that finds an entry.
@@ -143,7 +143,7 @@ void Monkey::addKeyActions(std::vector<Action>& out, GameWindow* w) {
          }});
 }
 
-void Monkey::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, GameWindow* w) {
+void MonkeyUi::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, GameWindow* w) {
     const std::string wname = text(w->objectName());
     const bool quitButton = w == window_->commandCenter;
     for (QPushButton* b : w->findChildren<QPushButton*>()) {
@@ -262,7 +262,7 @@ void Monkey::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, Game
     }
 }
 
-std::vector<Monkey::Action> Monkey::candidates() {
+std::vector<MonkeyUi::Action> MonkeyUi::candidates() {
     std::vector<Action> out;
     for (QMdiSubWindow* sub : window_->area()->subWindowList()) {
         auto* w = qobject_cast<GameWindow*>(sub->widget());
