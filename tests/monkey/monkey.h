@@ -96,6 +96,15 @@ private:
     Action pickAction();
     std::vector<Action> candidates();
     void addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, GameWindow* w);
+    // What a window offers, kind by kind of control, in the order the dice count them.
+    void addButtonActions(std::vector<Action>& out, GameWindow* w, const std::string& wname);
+    void addOptionActions(std::vector<Action>& out, GameWindow* w, const std::string& wname);
+    void addListActions(std::vector<Action>& out, GameWindow* w, const std::string& wname);
+    void addScrollBarActions(std::vector<Action>& out, GameWindow* w, const std::string& wname);
+    void addBackgroundActions(std::vector<Action>& out, GameWindow* w, const std::string& wname);
+    void addPictureActions(std::vector<Action>& out);
+    void addTitleBarActions(std::vector<Action>& out, QMdiSubWindow* sub, GameWindow* w,
+                            const std::string& wname);
     void addKeyActions(std::vector<Action>& out, GameWindow* w);
     // The ways a turn starts, each counted as the turns it must start. A tick behind a message
     // box must start none.
