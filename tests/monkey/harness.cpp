@@ -9,12 +9,12 @@
 // How an ending is handled. Every action goes through Qt (a click, a key, a menu entry), so
 // the end of a game is reached from inside Qt's own frames, where no exception may pass. So
 // each game runs in a child process of this test, as a player's game runs in its own: when
-// the game ends, the child's GameUi (the MonkeyUi) prints "ended" and leaves with std::exit(0),
-// as the real main window does after its box (endProgram is [[noreturn]], so it leaves itself
-// rather than return into the main window); it throws no ProgramEnded, which Qt could not pass. The parent
-// then checks the child's report: exit status 0, "ended" as its very last line (nothing ran after the end),
-// the end coming right after a box that ends the game; and it starts the next game in a new child, which
-// first checks that it begins from a fresh state.
+// the game ends, the child's seam prints "ended" and leaves with std::exit(0), as the real
+// main window does after its box (the seam's endProgram is [[noreturn]], so it leaves itself
+// rather than return into the main window). The parent then checks the child's report: exit
+// status 0, "ended" as its very last line (nothing ran after the end), the end coming right
+// after a box that ends the game; and it starts the next game in a new child, which first
+// checks that it begins from a fresh state.
 //
 // Replaying. The dice are our own, the clock's real timer events are held back by an event
 // filter, and a tick happens only when the dice say so, as the timer's own event. So a seed
