@@ -8,7 +8,7 @@
 
 #include "bench/counting_allocator.h"
 #include "bench/rich_game.h"
-#include "kit/silent_seam.h"
+#include "kit/silent_ui.h"
 #include "kit/whole_game_rules.h"
 
 #include "rules/turn_clock.h"
@@ -27,7 +27,7 @@ void reportAllocations(benchmark::State& state, std::uint64_t before) {
 // Nine turns in ten only count down; the tenth updates every colony. Timed over whole
 // cycles, this is the cost of the turn the player waits for on average.
 void BM_RunTurnUpdate_AverageTurn(benchmark::State& state) {
-    SilentSeam seam;
+    SilentUi seam;
     Game game(seam);
     makeRich(game);
     const KeepRich rich(game);
@@ -43,7 +43,7 @@ BENCHMARK(BM_RunTurnUpdate_AverageTurn);
 
 // The tenth turn: every colony's countdown falls due, so all fourteen run their update.
 void BM_RunTurnUpdate_UpdateTurn(benchmark::State& state) {
-    SilentSeam seam;
+    SilentUi seam;
     Game game(seam);
     makeRich(game);
     const KeepRich rich(game);
@@ -62,7 +62,7 @@ BENCHMARK(BM_RunTurnUpdate_UpdateTurn);
 // One whole turn as ">" runs it, without the window: the turn number, the notices for the
 // turn, clock and science displays, then the pass.
 void BM_AdvanceTurn(benchmark::State& state) {
-    SilentSeam seam;
+    SilentUi seam;
     Game game(seam);
     makeRich(game);
     const KeepRich rich(game);
@@ -82,7 +82,7 @@ BENCHMARK(BM_AdvanceTurn);
 bool wholeGameFailed = false;
 
 void BM_WholeGame(benchmark::State& state) {
-    WholeGameSeam seam;
+    WholeGameUi seam;
     WholeGameResult result;
     const std::uint64_t before = allocationCount();
     for (auto _ : state) {

@@ -3,14 +3,14 @@
 
 // ">" and ">>" pressed through the real watch window of the real main window, offscreen,
 // with the repaint that the new turn display asks for, and beside them Qt's floor for such a
-// press. The boxes are answered at once by a silent seam. Besides the mean per press (the benchmark's time)
+// press. The boxes are answered at once by a SilentUi. Besides the mean per press (the benchmark's time)
 // each run reports the median and the 99th percentile of single presses, the paints of the turn display per
 // press (showing that the refresh is measured) and the heap allocations per press.
 
 #include "bench/counting_allocator.h"
 #include "bench/offscreen.h"
 #include "bench/rich_game.h"
-#include "kit/silent_seam.h"
+#include "kit/silent_ui.h"
 
 #include "windows/colony_window.h"
 #include "windows/main_window.h"
@@ -105,7 +105,7 @@ void measurePresses(benchmark::State& state, QPushButton* button, QLabel* watche
 }
 
 void pressRepeatedly(benchmark::State& state, QPushButton* WatchWindow::*button) {
-    SilentSeam seam;
+    SilentUi seam;
     MainWindow window(seam);
     window.show();
     window.startUp();
@@ -129,7 +129,7 @@ BENCHMARK(BM_StepButton)->ArgName("rich")->Arg(0)->Arg(1)->Unit(benchmark::kMicr
 // (near the caps, where production stops, and well below them, where it runs), so that
 // every stock and surplus label changes and is painted again.
 void BM_StepButtonUpdateTurn(benchmark::State& state) {
-    SilentSeam seam;
+    SilentUi seam;
     MainWindow window(seam);
     window.show();
     window.startUp();

@@ -13,7 +13,7 @@
 // second reached (the clock asks for 10).
 
 #include "bench/offscreen.h"
-#include "kit/silent_seam.h"
+#include "kit/silent_ui.h"
 
 #include "rules/turn_clock.h"
 #include "windows/main_window.h"
@@ -91,7 +91,7 @@ public:
 
 private:
     void turnShown(std::int32_t) override { times.turn(); }
-    SilentSeam seam_;
+    SilentUi seam_;
     MainWindow window_;
 };
 

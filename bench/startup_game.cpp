@@ -10,7 +10,7 @@
 // and so are the events that work posted.
 
 #include "bench/first_paint.h"
-#include "kit/silent_seam.h"
+#include "kit/silent_ui.h"
 
 #include "windows/colony_window.h"
 #include "windows/command_center.h"
@@ -55,11 +55,11 @@ namespace {
     std::_Exit(status);
 }
 
-class ReadingPlayer : public SilentSeam {
+class ReadingUi : public SilentUi {
 public:
     bool message(MessageKind kind, std::string_view text) override {
         if (boxes == 0 && window != nullptr) measureStartUp(*window);
-        return SilentSeam::message(kind, text);
+        return SilentUi::message(kind, text);
     }
 
     const MainWindow* window = nullptr;
@@ -70,7 +70,7 @@ public:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenvarra"));
-    ReadingPlayer player;
+    ReadingUi player;
     MainWindow window(player);
     player.window = &window;
     const QuitOnFirstPaint quit{window.menuBar(), window.area()->viewport(), window.colonyWindow,

@@ -8,11 +8,12 @@
 // asked. After every step the same invariants as the monkey's are checked; the sanitizers
 // (address, undefined, and implicit integer truncation) catch a 16-bit wrap where it happens.
 //
-// The seam throws at the end of the game: nothing but the rules lies between it and the
-// harness, which catches it, checks that the end came after a box that ends the game, and
+// The GameUi throws ProgramEnded at the end of the game: nothing but the rules lies between it
+// and the harness, which catches it, checks that the end came after a box that ends the game, and
 // stops that input. Every input starts a new Game, so nothing carries over between inputs.
 
 #include "kit/game_invariants.h"
+#include "kit/program_ended.h"
 
 #include "rules/build.h"
 #include "rules/cargo.h"
@@ -62,8 +63,8 @@ constexpr std::string_view hemispheres[] = {"NE", "NW", "SE", "SW"};
 constexpr std::string_view crius = "Crius";
 constexpr std::size_t maxTurnsInARun = 64;
 
-// The seam: answers and clock ticks come from the bytes, as the player and the clock would
-// give them. The colonies founded and Crius are the game state's; the seam holds the notices
+// The GameUi: answers and clock ticks come from the bytes, as the player and the clock would
+// give them. The colonies founded and Crius are the game state's; the GameUi holds the notices
 // to them, as the windows need them.
 class FuzzUi : public GameUi {
 public:
@@ -113,7 +114,7 @@ public:
         if (ended) fail("the game ended twice");
         if (!invariants::endingAfter(lastBox_, lastYes_)) fail("the game ended after \"" + lastBox_ + "\"");
         ended = true;
-        throw GameEnded{};
+        throw ProgramEnded{};
     }
 
     void turnShown(std::int32_t) override {
@@ -222,140 +223,200 @@ void shuttleAtMost(const std::array<Colony, colonyCount>& before, const Game& ga
     explained(before, game, points, changes, what);
 }
 
-// One step of the player's. Returns the turn number the step's turns count from (a jump moves
-// it ahead first).
-std::int32_t play(Step step, Bytes& bytes, FuzzUi& ui, Game& game) {
-    std::int32_t from = game.state.turnNumber;
-    const std::array<Colony, colonyCount> before = game.state.colonies;
-    const std::int32_t points = game.state.sciencePoints;
-    switch (step) {
-    case Step::Build:
-    case Step::Dismantle: {
-        const BuildingKind kind = kindOf(bytes);
-        const int sign = step == Step::Build ? 1 : -1;
-        const std::size_t at = *colonyIndexByKey(game.state.currentColony);
-        const int countBefore = buildingCount(game.state.colonies[at], kind);
-        if (step == Step::Build)
-            buildNew(game, kind);
+// The player's steps on one game, each played through the rule its control calls and checked
+// against that rule. A step reads its choices from the bytes in the order the player makes them.
+class Player {
+public:
+    Player(Bytes& bytes, FuzzUi& ui, Game& game) : bytes_(bytes), ui_(ui), game_(game) {}
+
+    // One step. Returns the turn number the step's turns count from (a jump moves it ahead
+    // first).
+    std::int32_t play(Step step) {
+        from_ = game_.state.turnNumber;
+        before_ = game_.state.colonies;
+        points_ = game_.state.sciencePoints;
+        switch (step) {
+        case Step::Build:
+        case Step::Dismantle:
+            buildOrDismantle(step == Step::Build);
+            break;
+        case Step::Choose:
+            choose();
+            break;
+        case Step::Cargo:
+            cargo();
+            break;
+        case Step::Probe:
+            probe();
+            break;
+        case Step::Explore:
+            explore();
+            break;
+        case Step::Turn:
+            ui_.startTurn();
+            break;
+        case Step::FiveTurns:
+            fiveTurns();
+            break;
+        case Step::RunTurns:
+            runTurns();
+            break;
+        case Step::JumpAhead:
+            jumpAhead();
+            break;
+        case Step::Speed:
+            speed();
+            break;
+        case Step::Quit:
+            quit();
+            break;
+        case Step::Contact:
+            contact();
+            break;
+        case Step::Count:
+            break;
+        }
+        return from_;
+    }
+
+private:
+    // Build New or Dismantle: one building more for its price, or one fewer for its refund; or,
+    // refused, nothing.
+    void buildOrDismantle(bool build) {
+        const BuildingKind kind = kindOf(bytes_);
+        const int sign = build ? 1 : -1;
+        const std::size_t at = *colonyIndexByKey(game_.state.currentColony);
+        const int countBefore = buildingCount(game_.state.colonies[at], kind);
+        if (build)
+            buildNew(game_, kind);
         else
-            dismantle(game, kind);
-        // One building more for its price, or one fewer for its refund; or, refused, nothing.
-        Colony expected = before[at];
-        if (buildingCount(game.state.colonies[at], kind) != countBefore) {
+            dismantle(game_, kind);
+        Colony expected = before_[at];
+        if (buildingCount(game_.state.colonies[at], kind) != countBefore) {
             buildingCount(expected, kind) = std::int16_t(countBefore + sign);
             for (std::int16_t Colony::*stock :
                  {&Colony::ore, &Colony::power, &Colony::lifeSupport, &Colony::humans})
                 expected.*stock = std::int16_t(expected.*stock - sign * buildingCost);
         }
-        if (ui.expectedTurns == 0)
-            explained(before, game, points, {{at, expected}}, "Build New or Dismantle");
-        break;
+        if (ui_.expectedTurns == 0)
+            explained(before_, game_, points_, {{at, expected}}, "Build New or Dismantle");
     }
-    case Step::Choose: {
-        const std::string choice = colonyChoice(bytes, game);
-        chooseColony(game, choice);
-        // Only the chosen colony changes, by one update outside its cycle.
-        if (ui.expectedTurns == 0 && !choice.empty()) {
+
+    // The chooser: only the chosen colony changes, by one update outside its cycle.
+    void choose() {
+        const std::string choice = colonyChoice(bytes_, game_);
+        chooseColony(game_, choice);
+        if (ui_.expectedTurns == 0 && !choice.empty()) {
             const std::size_t at = *colonyIndexByShownName(choice);
-            Colony updated = game.state.colonies[at];
-            if (updated.updateCountdown != before[at].updateCountdown)
+            Colony updated = game_.state.colonies[at];
+            if (updated.updateCountdown != before_[at].updateCountdown)
                 fail("a choice moved the update cycle");
-            explained(before, game, std::nullopt, {{at, updated}}, "a choice");
+            explained(before_, game_, std::nullopt, {{at, updated}}, "a choice");
         }
-        break;
     }
-    case Step::Cargo: {
-        const std::string origin = colonyChoice(bytes, game);
-        const std::string destination = colonyChoice(bytes, game);
+
+    // Shuttle cargo: one shuttle of the origin, and the cargo from one to the other; or,
+    // refused, nothing.
+    void cargo() {
+        const std::string origin = colonyChoice(bytes_, game_);
+        const std::string destination = colonyChoice(bytes_, game_);
         CargoAmounts amounts{};
         for (int& amount : amounts)
-            amount = int(bytes.choose(cargoBarMaximum + 1));
-        const bool went = launchCargo(game, origin, destination, amounts);
-        // One shuttle of the origin, and the cargo from one to the other; or, refused, nothing.
-        if (ui.expectedTurns == 0) {
-            std::vector<std::pair<std::size_t, Colony>> expected;
-            if (went) {
-                const std::size_t leaves = *colonyIndexByShownName(origin);
-                const std::size_t arrives = *colonyIndexByShownName(destination);
-                Colony o = before[leaves];
-                Colony d = before[arrives];
-                o.shuttles = std::int16_t(o.shuttles - 1);
-                std::int16_t Colony::*const stocks[] = {&Colony::ore, &Colony::power, &Colony::lifeSupport,
-                                                        &Colony::humans};
-                for (std::size_t r = 0; r < cargoResourceCount; ++r) {
-                    o.*stocks[r] = std::int16_t(int(o.*stocks[r]) - amounts[r]);
-                    d.*stocks[r] = std::int16_t(int(d.*stocks[r]) + amounts[r]);
-                }
-                expected = {{leaves, o}, {arrives, d}};
+            amount = int(bytes_.choose(cargoBarMaximum + 1));
+        const bool went = launchCargo(game_, origin, destination, amounts);
+        if (ui_.expectedTurns != 0) return;
+        std::vector<std::pair<std::size_t, Colony>> expected;
+        if (went) {
+            const std::size_t leaves = *colonyIndexByShownName(origin);
+            const std::size_t arrives = *colonyIndexByShownName(destination);
+            Colony o = before_[leaves];
+            Colony d = before_[arrives];
+            o.shuttles = std::int16_t(o.shuttles - 1);
+            std::int16_t Colony::*const stocks[] = {&Colony::ore, &Colony::power, &Colony::lifeSupport,
+                                                    &Colony::humans};
+            for (std::size_t r = 0; r < cargoResourceCount; ++r) {
+                o.*stocks[r] = std::int16_t(int(o.*stocks[r]) - amounts[r]);
+                d.*stocks[r] = std::int16_t(int(d.*stocks[r]) + amounts[r]);
             }
-            explained(before, game, points, expected, "a cargo");
+            expected = {{leaves, o}, {arrives, d}};
         }
-        break;
+        explained(before_, game_, points_, expected, "a cargo");
     }
-    case Step::Probe: {
-        // Crius joins the planets to probe only once the story has opened it.
-        std::string_view planet = entryOf(bytes, planetsToProbe);
-        if (game.state.criusOpened && bytes.choose(2) == 1) planet = crius;
-        const std::string colony = colonyChoice(bytes, game);
-        launchProbe(game, planet, colony);
-        if (ui.expectedTurns == 0) shuttleAtMost(before, game, points, colony, "a probe");
-        break;
+
+    // A probe: Crius joins the planets to probe only once the story has opened it.
+    void probe() {
+        std::string_view planet = entryOf(bytes_, planetsToProbe);
+        if (game_.state.criusOpened && bytes_.choose(2) == 1) planet = crius;
+        const std::string colony = colonyChoice(bytes_, game_);
+        launchProbe(game_, planet, colony);
+        if (ui_.expectedTurns == 0) shuttleAtMost(before_, game_, points_, colony, "a probe");
     }
-    case Step::Explore: {
-        const std::string_view hemisphere = entryOf(bytes, hemispheres);
-        // Only the options of probed planets are enabled, Crius's only once it is shown.
+
+    // An exploration: only the options of probed planets are enabled, Crius's only once it is
+    // shown.
+    void explore() {
+        const std::string_view hemisphere = entryOf(bytes_, hemispheres);
         std::optional<Planet> option;
-        const std::size_t pick = bytes.choose(ui.explorable.size() + 1);
-        if (pick < ui.explorable.size() && (ui.explorable[pick] != Planet::Crius || game.state.criusOpened))
-            option = ui.explorable[pick];
-        const std::string colony = colonyChoice(bytes, game);
-        launchExploration(game, hemisphere, option, colony);
-        if (ui.expectedTurns == 0) shuttleAtMost(before, game, points, colony, "an exploration");
-        break;
+        const std::size_t pick = bytes_.choose(ui_.explorable.size() + 1);
+        if (pick < ui_.explorable.size() &&
+            (ui_.explorable[pick] != Planet::Crius || game_.state.criusOpened))
+            option = ui_.explorable[pick];
+        const std::string colony = colonyChoice(bytes_, game_);
+        launchExploration(game_, hemisphere, option, colony);
+        if (ui_.expectedTurns == 0) shuttleAtMost(before_, game_, points_, colony, "an exploration");
     }
-    case Step::Turn:
-        ui.startTurn();
-        break;
-    case Step::FiveTurns:
-        ui.expectedTurns += turnsPerFastForward;
-        ++ui.turnDepth;
-        advanceFiveTurns(game);
-        --ui.turnDepth;
-        break;
-    case Step::RunTurns:
-        for (std::size_t n = 1 + bytes.choose(maxTurnsInARun); n > 0; --n)
-            ui.startTurn();
-        break;
-    case Step::JumpAhead: {
-        // As if the game had been going on for longer: the clock stands before a story turn.
-        const std::int32_t target = storyTurns[bytes.choose(std::size(storyTurns))] - 1;
-        if (target > game.state.turnNumber) game.state.turnNumber = from = target;
-        ui.startTurn();
-        break;
+
+    // ">>": five turns inside one press.
+    void fiveTurns() {
+        ui_.expectedTurns += turnsPerFastForward;
+        ++ui_.turnDepth;
+        advanceFiveTurns(game_);
+        --ui_.turnDepth;
     }
-    case Step::Speed: {
+
+    // The clock running for a while, one turn after another.
+    void runTurns() {
+        for (std::size_t n = 1 + bytes_.choose(maxTurnsInARun); n > 0; --n)
+            ui_.startTurn();
+    }
+
+    // As if the game had been going on for longer: the clock stands before a story turn.
+    void jumpAhead() {
+        const std::int32_t target = storyTurns[bytes_.choose(std::size(storyTurns))] - 1;
+        if (target > game_.state.turnNumber) game_.state.turnNumber = from_ = target;
+        ui_.startTurn();
+    }
+
+    // A speed button sets its interval and nothing else.
+    void speed() {
         const Speed* speeds[] = {&fastSpeed,    &medFastSpeed, &mediumSpeed,
                                  &medSlowSpeed, &slowSpeed,    &pauseSpeed};
-        const Speed& speed = *speeds[bytes.choose(std::size(speeds))];
-        setSpeed(game, speed);
-        if (game.state.speedInterval != speed.interval) fail("a speed button set another interval");
-        explained(before, game, points, {}, "a speed button");
-        break;
+        const Speed& chosen = *speeds[bytes_.choose(std::size(speeds))];
+        setSpeed(game_, chosen);
+        if (game_.state.speedInterval != chosen.interval) fail("a speed button set another interval");
+        explained(before_, game_, points_, {}, "a speed button");
     }
-    // A No to the quit question and the contact report change nothing.
-    case Step::Quit:
-        if (confirmQuit(game)) game.ui.endProgram();
-        if (ui.expectedTurns == 0) explained(before, game, points, {}, "a No to the quit question");
-        break;
-    case Step::Contact:
-        showContactAddress(game);
-        if (ui.expectedTurns == 0) explained(before, game, points, {}, "the contact report");
-        break;
-    case Step::Count:
-        break;
+
+    // A No to the quit question changes nothing.
+    void quit() {
+        if (confirmQuit(game_)) game_.ui.endProgram();
+        if (ui_.expectedTurns == 0) explained(before_, game_, points_, {}, "a No to the quit question");
     }
-    return from;
-}
+
+    // Nor does the contact report.
+    void contact() {
+        showContactAddress(game_);
+        if (ui_.expectedTurns == 0) explained(before_, game_, points_, {}, "the contact report");
+    }
+
+    Bytes& bytes_;
+    FuzzUi& ui_;
+    Game& game_;
+    // The game as the step found it.
+    std::int32_t from_ = 0;
+    std::array<Colony, colonyCount> before_{};
+    std::int32_t points_ = 0;
+};
 
 // What the windows' lists would show, built from the notices, must be what the state holds.
 void checkNotices(const FuzzUi& ui, const Game& game) {
@@ -390,6 +451,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ui.game = &game;
     startGame(game);
     if (const Faults faults = invariants::freshGameFaults(game); !faults.empty()) fail(faults.front());
+    Player player(bytes, ui, game);
 
     try {
         while (!bytes.empty()) {
@@ -397,7 +459,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::array<Colony, colonyCount> before = game.state.colonies;
             ui.expectedTurns = 0;
             ui.storyStruck = false;
-            const std::int32_t from = play(step, bytes, ui, game);
+            const std::int32_t from = player.play(step);
             if (game.state.turnNumber != from + ui.expectedTurns)
                 fail("the turn went from " + std::to_string(from) + " to " +
                      std::to_string(game.state.turnNumber) + " in a step that started " +
@@ -408,7 +470,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (!faults.empty()) fail(faults.front());
             checkNotices(ui, game);
         }
-    } catch (const GameEnded&) {
+    } catch (const ProgramEnded&) {
         // The end is final: the turn that ended it holds no flag any longer, nothing else runs.
         if (game.turnInProgress) fail("a turn is still held after the end");
     }

@@ -14,7 +14,7 @@ class WholeGameTest : public QObject {
     Q_OBJECT
 private slots:
     void theRouteIsWonAtTurn10001() {
-        WholeGameSeam seam;
+        WholeGameUi seam;
         const WholeGameResult result = playWholeGame(seam);
         QVERIFY2(result.won, result.failure.c_str());
         QCOMPARE(result.turn, 10001);

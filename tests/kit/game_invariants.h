@@ -6,7 +6,7 @@
 // The monkey play through the windows and the fuzzer on the rules both check these after every
 // step. Qt-free, so the fuzzer can use it too.
 
-#include "kit/silent_seam.h"
+#include "kit/silent_ui.h"
 
 #include "rules/buildings.h"
 #include "rules/colony_update.h"
@@ -209,7 +209,7 @@ inline std::optional<Ending> endingAfter(std::string_view lastBox, bool lastAnsw
 
 // A game as start-up leaves it must equal a new one: nothing of an earlier game is left.
 inline Faults freshGameFaults(const Game& game) {
-    SilentSeam silent(false);
+    SilentUi silent(false);
     Game fresh(silent);
     startGame(fresh);
     Faults faults;

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// The test side of the seam: records every box, beep and notice in order, answers questions
-// from a script, and turns the end of the program into an exception a test can catch.
+// The test side of the seam, the GameUi: records every box, beep and notice in order, answers
+// questions from a script, and turns the end of the program into ProgramEnded for a test to catch.
+
+#include "kit/program_ended.h"
 
 #include "rules/game.h"
 #include "rules/start_up.h"
@@ -17,9 +19,6 @@ struct Box {
     MessageKind kind;
     std::string text;
 };
-
-// Thrown by ScriptedUi::endProgram, so a test sees that nothing ran after the end.
-struct ProgramEnded {};
 
 class ScriptedUi : public GameUi {
 public:

@@ -139,29 +139,29 @@ private:
 
 } // namespace
 
-WholeGameSeam::WholeGameSeam() {
+WholeGameUi::WholeGameUi() {
     lastText.reserve(longestBox);
 }
 
-bool WholeGameSeam::message(MessageKind kind, std::string_view text) {
+bool WholeGameUi::message(MessageKind kind, std::string_view text) {
     ++boxes;
     lastKind = kind;
     lastText.assign(text.substr(0, longestBox));
     return kind == MessageKind::Question;
 }
 
-void WholeGameSeam::clear() {
+void WholeGameUi::clear() {
     boxes = 0;
     beeps = 0;
     lastKind = MessageKind::Report;
     lastText.clear();
 }
 
-bool WholeGameSeam::lastBoxIsVictory() const {
+bool WholeGameUi::lastBoxIsVictory() const {
     return lastKind == MessageKind::Warning && lastText == victoryText();
 }
 
-WholeGameResult playWholeGame(WholeGameSeam& seam) {
+WholeGameResult playWholeGame(WholeGameUi& seam) {
     seam.clear();
     Game game(seam);
     WholeGameResult result;
@@ -170,7 +170,7 @@ WholeGameResult playWholeGame(WholeGameSeam& seam) {
         startGame(game);
         tellOpeningStory(game);
         result.failure = RulesPlayer(game).play();
-    } catch (const WholeGameEnded&) {
+    } catch (const ProgramEnded&) {
         result.won = seam.lastBoxIsVictory();
         if (!result.won)
             result.failure = "the game ended at turn " + std::to_string(game.state.turnNumber) +

@@ -5,7 +5,10 @@
 // One whole game through the rules alone, from start-up to victory: the route of
 // whole_game_route.h, which the whole-game test plays through the real windows, each move done by the rule
 // its button calls, every question answered Yes, the turns run one by one as the clock runs
-// them. No Qt: the end of the game is the seam's end call, which throws here.
+// them. No Qt: the end of the game is the GameUi's endProgram, which throws
+// ProgramEnded here.
+
+#include "kit/program_ended.h"
 
 #include "rules/game_ui.h"
 
@@ -13,18 +16,15 @@
 #include <string>
 #include <string_view>
 
-// Thrown by WholeGameSeam::endProgram; the player catches it. Never thrown through Qt.
-struct WholeGameEnded {};
-
-// The seam of a whole game: Yes to every question, no cost for a notice, and just enough
+// The GameUi of a whole game: Yes to every question, no cost for a notice, and just enough
 // memory to tell a victory from any other end: the last box.
-class WholeGameSeam : public GameUi {
+class WholeGameUi : public GameUi {
 public:
-    WholeGameSeam();
+    WholeGameUi();
 
     bool message(MessageKind kind, std::string_view text) override;
     void beep() override { ++beeps; }
-    [[noreturn]] void endProgram() override { throw WholeGameEnded{}; }
+    [[noreturn]] void endProgram() override { throw ProgramEnded{}; }
 
     // Forgets the last game.
     void clear();
@@ -46,4 +46,4 @@ struct WholeGameResult {
 };
 
 // Plays one fresh game on this seam, from start-up to its end.
-WholeGameResult playWholeGame(WholeGameSeam& seam);
+WholeGameResult playWholeGame(WholeGameUi& seam);

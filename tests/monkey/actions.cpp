@@ -54,7 +54,7 @@ std::optional<QPoint> backgroundPoint(Dice& dice, QWidget* w) {
 
 } // namespace
 
-Monkey::Action Monkey::pickAction() {
+MonkeyUi::Action MonkeyUi::pickAction() {
     std::vector<Action> actions = candidates();
     int total = 0;
     for (const Action& a : actions)
@@ -66,7 +66,7 @@ Monkey::Action Monkey::pickAction() {
     return std::move(actions[pick]);
 }
 
-void Monkey::tick(bool behindABox) {
+void MonkeyUi::tick(bool behindABox) {
     const bool insideATurn = turnDepth_ > 0 || behindABox;
     const std::int32_t before = state().turnNumber;
     const bool wasTicking = ticking_;
@@ -85,14 +85,14 @@ void Monkey::tick(bool behindABox) {
     ticking_ = wasTicking;
 }
 
-void Monkey::pressTurnButton(QPushButton* button, int turns) {
+void MonkeyUi::pressTurnButton(QPushButton* button, int turns) {
     expectedTurns_ += turns;
     ++turnDepth_;
     QTest::mouseClick(button, Qt::LeftButton);
     --turnDepth_;
 }
 
-void Monkey::clickButton(QPushButton* button) {
+void MonkeyUi::clickButton(QPushButton* button) {
     WatchWindow* watch = window_->watchWindow;
     if (button == watch->nextTurnButton)
         pressTurnButton(button, 1);
@@ -102,7 +102,7 @@ void Monkey::clickButton(QPushButton* button) {
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void Monkey::addKeyActions(std::vector<Action>& out, GameWindow* w) {
+void MonkeyUi::addKeyActions(std::vector<Action>& out, GameWindow* w) {
     // Enter for a focused button or else the default one, Escape for the cancel button, Space
     // for a focused button, and the keys that move about a list: arrows, pages, ends, and a
     // letter that finds an entry.
@@ -143,8 +143,20 @@ void Monkey::addKeyActions(std::vector<Action>& out, GameWindow* w) {
          }});
 }
 
-void Monkey::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, GameWindow* w) {
+void MonkeyUi::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, GameWindow* w) {
     const std::string wname = text(w->objectName());
+    addButtonActions(out, w, wname);
+    addOptionActions(out, w, wname);
+    addListActions(out, w, wname);
+    addScrollBarActions(out, w, wname);
+    addBackgroundActions(out, w, wname);
+    if (w == window_->colonyWindow) addPictureActions(out);
+    addKeyActions(out, w);
+    addTitleBarActions(out, sub, w, wname);
+}
+
+// Every visible enabled button; Quit is rare.
+void MonkeyUi::addButtonActions(std::vector<Action>& out, GameWindow* w, const std::string& wname) {
     const bool quitButton = w == window_->commandCenter;
     for (QPushButton* b : w->findChildren<QPushButton*>()) {
         if (!b->isVisible() || !b->isEnabled()) continue;
@@ -154,6 +166,10 @@ void Monkey::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, Game
                  if (!b.isNull()) clickButton(b);
              }});
     }
+}
+
+// Every visible enabled planet option.
+void MonkeyUi::addOptionActions(std::vector<Action>& out, GameWindow* w, const std::string& wname) {
     for (QRadioButton* o : w->findChildren<QRadioButton*>()) {
         if (!o->isVisible() || !o->isEnabled()) continue;
         out.push_back(
@@ -162,6 +178,10 @@ void Monkey::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, Game
                  if (!o.isNull()) QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
              }});
     }
+}
+
+// Every entry of a visible list, picked or double-clicked, and the empty space below them.
+void MonkeyUi::addListActions(std::vector<Action>& out, GameWindow* w, const std::string& wname) {
     for (QListWidget* list : w->findChildren<QListWidget*>()) {
         if (!list->isVisible()) continue;
         const std::string lname = wname + "." + text(list->objectName());
@@ -196,6 +216,10 @@ void Monkey::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, Game
                  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, low);
              }});
     }
+}
+
+// The cargo bars: dragged, clicked on, and turned by the mouse wheel.
+void MonkeyUi::addScrollBarActions(std::vector<Action>& out, GameWindow* w, const std::string& wname) {
     for (QScrollBar* bar : w->findChildren<QScrollBar*>()) {
         if (!bar->isVisible() || !bar->objectName().startsWith("VScroll")) continue;
         const std::string bname = wname + "." + text(bar->objectName());
@@ -217,7 +241,10 @@ void Monkey::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, Game
                  QCoreApplication::sendEvent(bar, &wheel);
              }});
     }
-    // Any button of the mouse, pressed or released on the bare background.
+}
+
+// Any button of the mouse, pressed or released on the bare background.
+void MonkeyUi::addBackgroundActions(std::vector<Action>& out, GameWindow* w, const std::string& wname) {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         for (const bool press : {true, false})
             out.push_back({std::string(press ? "press" : "release") + " mouse button " +
@@ -231,38 +258,43 @@ void Monkey::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, Game
                                else
                                    QTest::mouseRelease(w.data(), button, {}, *at);
                            }});
-    // The right button on the colony window's pictures.
-    if (w == window_->colonyWindow)
-        for (const BuildingControls& kind : buildingControls)
-            out.push_back({std::string("right button on ") + kind.picture, controlWeight / 3,
-                           [this, picture = QPointer<QLabel>(window_->colonyWindow->picture(kind.kind))] {
-                               if (picture.isNull()) return;
-                               QTest::mousePress(picture.data(), Qt::RightButton);
-                               QTest::mouseRelease(picture.data(), Qt::RightButton);
-                           }});
-    addKeyActions(out, w);
-    // A title bar's close, and the entries of its window menu (moving and sizing aside); the
-    // fixed windows have neither.
-    if (!w->design().fixed) {
-        out.push_back(
-            {"close " + wname + " by its title bar", controlWeight / 2, [sub = QPointer<QMdiSubWindow>(sub)] {
-                 if (!sub.isNull()) sub->close();
-             }});
-        if (QMenu* menu = sub->systemMenu())
-            for (QAction* entry : menu->actions()) {
-                const QString caption = entry->text().remove('&');
-                if (entry->isSeparator() || !entry->isVisible() || !entry->isEnabled() || caption == "Move" ||
-                    caption == "Size")
-                    continue;
-                out.push_back({"window menu " + text(caption) + " of " + wname, controlWeight / 4,
-                               [entry = QPointer<QAction>(entry)] {
-                                   if (!entry.isNull()) entry->trigger();
-                               }});
-            }
+}
+
+// The right button on the colony window's pictures.
+void MonkeyUi::addPictureActions(std::vector<Action>& out) {
+    for (const BuildingControls& kind : buildingControls)
+        out.push_back({std::string("right button on ") + kind.picture, controlWeight / 3,
+                       [this, picture = QPointer<QLabel>(window_->colonyWindow->picture(kind.kind))] {
+                           if (picture.isNull()) return;
+                           QTest::mousePress(picture.data(), Qt::RightButton);
+                           QTest::mouseRelease(picture.data(), Qt::RightButton);
+                       }});
+}
+
+// A title bar's close, and the entries of its window menu (moving and sizing aside); the fixed
+// windows have neither.
+void MonkeyUi::addTitleBarActions(std::vector<Action>& out, QMdiSubWindow* sub, GameWindow* w,
+                                  const std::string& wname) {
+    if (w->design().fixed) return;
+    out.push_back(
+        {"close " + wname + " by its title bar", controlWeight / 2, [sub = QPointer<QMdiSubWindow>(sub)] {
+             if (!sub.isNull()) sub->close();
+         }});
+    QMenu* menu = sub->systemMenu();
+    if (menu == nullptr) return;
+    for (QAction* entry : menu->actions()) {
+        const QString caption = entry->text().remove('&');
+        if (entry->isSeparator() || !entry->isVisible() || !entry->isEnabled() || caption == "Move" ||
+            caption == "Size")
+            continue;
+        out.push_back({"window menu " + text(caption) + " of " + wname, controlWeight / 4,
+                       [entry = QPointer<QAction>(entry)] {
+                           if (!entry.isNull()) entry->trigger();
+                       }});
     }
 }
 
-std::vector<Monkey::Action> Monkey::candidates() {
+std::vector<MonkeyUi::Action> MonkeyUi::candidates() {
     std::vector<Action> out;
     for (QMdiSubWindow* sub : window_->area()->subWindowList()) {
         auto* w = qobject_cast<GameWindow*>(sub->widget());

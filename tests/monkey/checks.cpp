@@ -35,7 +35,7 @@
 
 namespace monkey {
 
-void Monkey::fault(const std::string& what) {
+void MonkeyUi::fault(const std::string& what) {
     if (faulted_) return;
     faulted_ = true;
     say("fault|action " + std::to_string(done_) + " (" + lastAction_ + "), turn " +
@@ -44,7 +44,7 @@ void Monkey::fault(const std::string& what) {
         say("log|" + line);
 }
 
-void Monkey::colonyUpdated(const ColonyUpdateReport& report) {
+void MonkeyUi::colonyUpdated(const ColonyUpdateReport& report) {
     ColonyWindow* colonyWindow = window_->colonyWindow;
     const Colony& colony = current();
     for (const BuildingKindRow& kind : buildingKinds)
@@ -57,20 +57,20 @@ void Monkey::colonyUpdated(const ColonyUpdateReport& report) {
     checkLabels("after the update of the current colony");
 }
 
-void Monkey::buildingCountChanged(BuildingKind kind) {
+void MonkeyUi::buildingCountChanged(BuildingKind kind) {
     remember(window_->colonyWindow->countLabel(kind),
              buildingCountText(buildingCount(current(), kind), kind, true));
     checkLabels("after a count was shown");
 }
 
-void Monkey::stocksChanged() {
+void MonkeyUi::stocksChanged() {
     for (std::size_t i = 0; i < buildingStockCount; ++i)
         remember(window_->colonyWindow->stockLabel(stockLabels[i].stock),
                  stockText(stockLabels[i].stock, current()));
     checkLabels("after the stocks were shown");
 }
 
-void Monkey::colonyChosen(std::string_view shownName) {
+void MonkeyUi::colonyChosen(std::string_view shownName) {
     const auto index = colonyIndexByKey(state().currentColony);
     if (!index || colonyTable[*index].shownName != shownName)
         fault("the heading names " + std::string(shownName) + " while " + state().currentColony +
@@ -79,13 +79,13 @@ void Monkey::colonyChosen(std::string_view shownName) {
     checkLabels("after the heading was shown");
 }
 
-void Monkey::inventionMade(std::string_view name) {
+void MonkeyUi::inventionMade(std::string_view name) {
     if (std::find(inventions_.begin(), inventions_.end(), name) != inventions_.end())
         fault("a second invention of " + std::string(name));
     inventions_.emplace_back(name);
 }
 
-void Monkey::checkFresh() {
+void MonkeyUi::checkFresh() {
     for (const std::string& f : invariants::freshGameFaults(game()))
         fault("a new game: " + f);
     if (window_->chooserWindow->coloniesList->count() != 1 ||
@@ -94,14 +94,14 @@ void Monkey::checkFresh() {
         fault("a new game's lists are not fresh");
 }
 
-void Monkey::checkLabels(const char* when) {
+void MonkeyUi::checkLabels(const char* when) {
     for (const auto& [label, shown] : shadow_)
         if (label->text() != shown)
             fault(std::string("the colony window's ") + text(label->objectName()) + " shows \"" +
                   text(label->text()) + "\" instead of \"" + text(shown) + "\" " + when);
 }
 
-void Monkey::checkWindows() {
+void MonkeyUi::checkWindows() {
     std::map<QString, int> visible;
     std::map<QString, int> alive;
     for (QMdiSubWindow* sub : window_->area()->subWindowList()) {
@@ -122,7 +122,7 @@ void Monkey::checkWindows() {
             fault("the fixed window " + text(fixed->objectName()) + " is gone");
 }
 
-void Monkey::checkClock() {
+void MonkeyUi::checkClock() {
     const std::int16_t interval = state().speedInterval;
     if (timer_->isActive() != (interval != 0) || (interval != 0 && timer_->interval() != interval))
         fault("the clock runs at " + std::to_string(timer_->isActive() ? timer_->interval() : 0) +
@@ -142,7 +142,7 @@ void Monkey::checkClock() {
 // The windows' lists, filled from the notices, hold what the game state holds: every colony
 // list the colonies founded, in the order they were founded (the chooser's sorted), and the
 // planets to probe Crius, and the explore window its option, once the story has opened it.
-void Monkey::checkLists() {
+void MonkeyUi::checkLists() {
     const GameState& s = state();
     QStringList founded;
     for (const std::size_t place : s.founded)
@@ -181,7 +181,7 @@ void Monkey::checkLists() {
 // What the game promises to show whatever it notices: after a choice in the chooser the stock
 // labels and the heading name the new colony; after Build New or Dismantle the kind's count
 // (with its Online text) and the four stocks.
-void Monkey::checkPromisedLabels(const std::string& colonyBefore, const Colony& recordBefore) {
+void MonkeyUi::checkPromisedLabels(const std::string& colonyBefore, const Colony& recordBefore) {
     ColonyWindow* colonyWindow = window_->colonyWindow;
     const Colony& colony = current();
     auto expect = [&](QLabel* label, const std::string& shown, const char* after) {
@@ -209,7 +209,7 @@ void Monkey::checkPromisedLabels(const std::string& colonyBefore, const Colony& 
 
 // The colonies an action may change when no turn runs in it: the current one (before and
 // after a choice) and the colonies chosen in the vehicles and explore windows' lists.
-std::set<std::size_t> Monkey::touchable(const std::string& colonyBefore, std::set<std::size_t> also) {
+std::set<std::size_t> MonkeyUi::touchable(const std::string& colonyBefore, std::set<std::size_t> also) {
     also.insert(*colonyIndexByKey(colonyBefore));
     also.insert(*colonyIndexByKey(state().currentColony));
     for (const QListWidget* list :
@@ -220,15 +220,15 @@ std::set<std::size_t> Monkey::touchable(const std::string& colonyBefore, std::se
     return also;
 }
 
-void Monkey::checkOnlyTouched(const std::array<Colony, colonyCount>& before,
-                              const std::set<std::size_t>& touchable) {
+void MonkeyUi::checkOnlyTouched(const std::array<Colony, colonyCount>& before,
+                                const std::set<std::size_t>& touchable) {
     for (std::size_t i = 0; i < colonyCount; ++i)
         if (!touchable.contains(i) && !(state().colonies[i] == before[i]))
             fault(invariants::colonyName(i) + " changed in an action that did not touch it");
 }
 
 // What holds between any two actions, whatever they were.
-void Monkey::checkInvariants() {
+void MonkeyUi::checkInvariants() {
     for (const std::string& f : invariants::stateFaults(game()))
         fault(f);
     checkWindows();
@@ -237,12 +237,12 @@ void Monkey::checkInvariants() {
     checkLists();
 }
 
-Monkey::Before Monkey::before() {
+MonkeyUi::Before MonkeyUi::before() {
     const std::string colony = state().currentColony;
     return {state().turnNumber, colony, current(), touchable(colony, {}), state().colonies};
 }
 
-void Monkey::checkAfterAction(const Before& was) {
+void MonkeyUi::checkAfterAction(const Before& was) {
     if (state().turnNumber != was.turn + expectedTurns_)
         fault("the turn went from " + std::to_string(was.turn) + " to " + std::to_string(state().turnNumber) +
               " in an action that started " + std::to_string(expectedTurns_) + " turns");

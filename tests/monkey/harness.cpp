@@ -178,8 +178,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
         qInstallMessageHandler(quietAboutUnwantedInput);
-        monkey::Monkey game(monkey::gameSeed(std::strtoull(argv[2], nullptr, 10), std::atoi(argv[3])),
-                            std::atoi(argv[4]));
+        monkey::MonkeyUi game(monkey::gameSeed(std::strtoull(argv[2], nullptr, 10), std::atoi(argv[3])),
+                              std::atoi(argv[4]));
         return game.play();
     }
     MonkeyTest test;

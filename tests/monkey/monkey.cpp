@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
-// The monkey's game: the seam it is to the game, and its loop of actions, each followed by
+// The monkey's game: the GameUi it is to the game, and its loop of actions, each followed by
 // the checks of checks.cpp.
 
 #include "monkey.h"
@@ -27,7 +27,7 @@ constexpr std::size_t loggedActions = 40;
 
 } // namespace
 
-bool Monkey::message(MessageKind kind, std::string_view boxText) {
+bool MonkeyUi::message(MessageKind kind, std::string_view boxText) {
     storyStruck_ |= invariants::strikesStocks(boxText);
     // Behind a modal box the clock goes on ticking, but no tick starts a turn while the box is
     // open; the player can do nothing else.
@@ -39,7 +39,7 @@ bool Monkey::message(MessageKind kind, std::string_view boxText) {
     return lastAnswerYes_;
 }
 
-void Monkey::endProgram() {
+void MonkeyUi::endProgram() {
     const auto ending = invariants::endingAfter(lastBox_, lastAnswerYes_);
     if (!ending) fault("the game ended after the box \"" + lastBox_ + "\"");
     if (faulted_) std::exit(1);
@@ -48,7 +48,7 @@ void Monkey::endProgram() {
     std::exit(0);
 }
 
-int Monkey::play() {
+int MonkeyUi::play() {
     MainWindow window(*this);
     window_ = &window;
     timer_ = window.watchWindow->clock;

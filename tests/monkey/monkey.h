@@ -3,9 +3,9 @@
 
 #pragma once
 // The monkey: one game in a child process, played through the real windows by random player
-// actions, the game's invariants checked after every one. It is the game's seam (every box
+// actions, the game's invariants checked after every one. It is the game's GameUi (every box
 // answered at random, the clock ticking behind it) and listens to the notices after every
-// window. Its parts: monkey.cpp plays (the seam and the loop of actions), actions.cpp knows
+// window. Its parts: monkey.cpp plays (the GameUi and the loop of actions), actions.cpp knows
 // what a player can do, checks.cpp what must hold after it; harness.cpp runs the games.
 
 #include "dice.h"
@@ -44,15 +44,15 @@ inline std::string text(const QString& s) {
     return s.toStdString();
 }
 
-class Monkey : public GameUi, public QObject {
+class MonkeyUi : public GameUi, public QObject {
 public:
-    Monkey(quint64 seed, int actions) : dice_(seed), actions_(actions) {}
+    MonkeyUi(quint64 seed, int actions) : dice_(seed), actions_(actions) {}
 
     // Plays the game; 0 when the actions ran out with nothing wrong. An end of the game
     // leaves the process from endProgram.
     int play();
 
-    // The seam: boxes answered at random, the clock ticking behind them.
+    // The GameUi: boxes answered at random, the clock ticking behind them.
     bool message(MessageKind kind, std::string_view boxText) override;
     void beep() override {}
     [[noreturn]] void endProgram() override;
@@ -96,6 +96,15 @@ private:
     Action pickAction();
     std::vector<Action> candidates();
     void addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, GameWindow* w);
+    // What a window offers, kind by kind of control, in the order the dice count them.
+    void addButtonActions(std::vector<Action>& out, GameWindow* w, const std::string& wname);
+    void addOptionActions(std::vector<Action>& out, GameWindow* w, const std::string& wname);
+    void addListActions(std::vector<Action>& out, GameWindow* w, const std::string& wname);
+    void addScrollBarActions(std::vector<Action>& out, GameWindow* w, const std::string& wname);
+    void addBackgroundActions(std::vector<Action>& out, GameWindow* w, const std::string& wname);
+    void addPictureActions(std::vector<Action>& out);
+    void addTitleBarActions(std::vector<Action>& out, QMdiSubWindow* sub, GameWindow* w,
+                            const std::string& wname);
     void addKeyActions(std::vector<Action>& out, GameWindow* w);
     // The ways a turn starts, each counted as the turns it must start. A tick behind a message
     // box must start none.

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 // Draws the game as a new player sees it a few turns in, and saves the picture as a PNG: the
-// README's screenshot. Every message box is answered at once by the test seam, so nothing
+// README's screenshot. Every message box is answered at once by the ScriptedUi, so nothing
 // waits for a player; the turns are played with the clock paused, so the picture is the same
 // on every machine.
 //

@@ -2,21 +2,20 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// The seam that shows nothing: every box is answered at once (questions with Yes, unless told
+// The GameUi that shows nothing: every box is answered at once (questions with Yes, unless told
 // otherwise), the beep is silent, and no notice costs anything. A reference game starts on it,
 // and a measurement sees the game's own work, not a fake's bookkeeping.
+
+#include "kit/program_ended.h"
 
 #include "rules/game_ui.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-// Thrown when the game ends on a seam told to throw; never thrown through Qt.
-struct GameEnded {};
-
-class SilentSeam : public GameUi {
+class SilentUi : public GameUi {
 public:
-    explicit SilentSeam(bool yes = true, bool throwOnEnd = false) : yes_(yes), throwOnEnd_(throwOnEnd) {}
+    explicit SilentUi(bool yes = true, bool throwOnEnd = false) : yes_(yes), throwOnEnd_(throwOnEnd) {}
 
     int boxes = 0;
 
@@ -26,7 +25,7 @@ public:
     }
     void beep() override {}
     [[noreturn]] void endProgram() override {
-        if (throwOnEnd_) throw GameEnded{};
+        if (throwOnEnd_) throw ProgramEnded{};
         // A game that ends where nothing should end it (in the middle of a measurement, say)
         // has shown nothing worth keeping: say so and stop.
         std::fputs("the game ended in the middle of a measurement\n", stderr);
