@@ -6,8 +6,6 @@
 // otherwise), the beep is silent, and no notice costs anything. A reference game starts on it,
 // and a measurement sees the game's own work, not a fake's bookkeeping.
 
-#include "kit/program_ended.h"
-
 #include "rules/game_ui.h"
 
 #include <cstdio>
@@ -15,7 +13,7 @@
 
 class SilentUi : public GameUi {
 public:
-    explicit SilentUi(bool yes = true, bool throwOnEnd = false) : yes_(yes), throwOnEnd_(throwOnEnd) {}
+    explicit SilentUi(bool yes = true) : yes_(yes) {}
 
     int boxes = 0;
 
@@ -25,7 +23,6 @@ public:
     }
     void beep() override {}
     [[noreturn]] void endProgram() override {
-        if (throwOnEnd_) throw ProgramEnded{};
         // A game that ends where nothing should end it (in the middle of a measurement, say)
         // has shown nothing worth keeping: say so and stop.
         std::fputs("the game ended in the middle of a measurement\n", stderr);
@@ -34,5 +31,4 @@ public:
 
 private:
     bool yes_;
-    bool throwOnEnd_;
 };
