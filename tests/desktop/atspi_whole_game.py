@@ -24,7 +24,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import Failure, Session, fail, play_to_the_end, wait_for  # noqa: E402
+from desktop_session import Failure, fail, play_to_the_end, private_session, wait_for  # noqa: E402
 
 # The kinds of box, as QMessageBox's icon numbers (the in-process child prints them) and as a
 # reader hears them (the box's description).
@@ -331,8 +331,7 @@ def main():
     started = time.monotonic()
     route, last_turn = read_route(route_printer)
     boxes, inventions = expected_boxes(test_program_end)
-    session = Session()
-    try:
+    with private_session() as session:
         session.start_xvfb()
         session.start_buses()
         game = session.start_game(binary, "xcb")
@@ -345,13 +344,6 @@ def main():
             raise Failure(f"the game ended (status {status}) after {player.seen} of {len(boxes)} boxes")
         if status != 0:
             raise Failure(f"the game ended with status {status} after the victory")
-    except Failure as failure:
-        session.print_logs()
-        fail(str(failure))
-    finally:
-        left = session.end()
-        if left:
-            fail(f"processes left running: {left}")
     print(f"ok    won through AT-SPI: {player.seen} boxes read and checked, {reader.actions} actions sent, "
           f"{player.checked[0]} controls checked at the start and {player.checked[1]} before the last "
           f"turn, "

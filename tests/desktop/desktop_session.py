@@ -14,6 +14,7 @@ The reader finds controls only by their accessible role and name, as a screen-re
 does, and works them only through the Action, Selection and Value interfaces.
 """
 
+import contextlib
 import os
 import re
 import shutil
@@ -531,6 +532,23 @@ class Speech:
         except Failure:
             raise Failure(f"the screen reader did not say {what}; it said: {found!r}")
         return list(found)
+
+
+@contextlib.contextmanager
+def private_session():
+    """A Session for one run of a test: a failure prints every log of it and fails the test, and
+    whatever happens everything it started is ended by its pid; a process that would not end
+    fails the test too."""
+    session = Session()
+    try:
+        yield session
+    except Failure as failure:
+        session.print_logs()
+        fail(str(failure))
+    finally:
+        left = session.end()
+        if left:
+            fail(f"processes left running: {left}")
 
 
 def fail(message):

@@ -29,7 +29,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import Failure, Session, fail, play_to_the_end  # noqa: E402
+from desktop_session import Failure, fail, play_to_the_end, private_session  # noqa: E402
 
 # The colony window's controls in the order Tab visits them: the six frames' three buttons, in
 # the order of the window's table, then Other Colonies.
@@ -259,8 +259,7 @@ def main():
     if len(sys.argv) != 2:
         fail("usage: orca_blind_player.py GAME_BINARY")
     started = time.monotonic()
-    session = Session()
-    try:
+    with private_session() as session:
         session.start_xvfb()
         session.start_buses()
         session.start_window_manager()
@@ -275,13 +274,6 @@ def main():
         print("PASS  h. 'Really Quit?' is spoken and Yes ends the game with status 0", flush=True)
         if failures:
             raise Failure(f"{len(failures)} of {len(STEPS) + 1} steps failed: {failures}")
-    except Failure as failure:
-        session.print_logs()
-        fail(str(failure))
-    finally:
-        left = session.end()
-        if left:
-            fail(f"processes left running: {left}")
     print(f"PASS  a blind player's game, heard through Orca, in {time.monotonic() - started:.0f} s", flush=True)
 
 

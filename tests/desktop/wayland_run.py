@@ -18,7 +18,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import Failure, Session, fail, play_to_the_end, wait_for  # noqa: E402
+from desktop_session import Failure, fail, play_to_the_end, private_session, wait_for  # noqa: E402
 
 OPENING = ["Your ship, the EAGLE, was investigating a type 4 quantum singularity.",
            "Captian...  I suggest that we start building up our colonies and explore planets."]
@@ -78,9 +78,8 @@ def main():
     if len(sys.argv) != 2:
         fail(__doc__)
     started = time.monotonic()
-    session = Session()
     boxes = []
-    try:
+    with private_session() as session:
         session.start_weston()
         session.start_buses()
         game = session.start_game(sys.argv[1], "wayland")
@@ -89,13 +88,6 @@ def main():
                                  lambda: "the game is still running after Yes to 'Really Quit?'")
         if status != 0:
             raise Failure(f"the game ended with status {status}")
-    except Failure as failure:
-        session.print_logs()
-        fail(str(failure))
-    finally:
-        left = session.end()
-        if left:
-            fail(f"processes left running: {left}")
     print(f"ok    a native Wayland client on weston: {len(boxes)} boxes answered, {reader.actions} actions sent, "
           f"status 0, {time.monotonic() - started:.1f} s")
 
