@@ -55,6 +55,18 @@ QAccessibleInterface* readerNewsInterface(const QString& className, QObject* obj
     return new ReaderNewsAccessible(static_cast<QWidget*>(object));
 }
 
+// Tells a screen reader the words at once, as news of the window's main window.
+void tellReader(QWidget* window, const QString& words) {
+    QWidget* top = window->window();
+    auto* news = top->findChild<ReaderNews*>(QStringLiteral("ReaderNews"), Qt::FindDirectChildrenOnly);
+    if (news == nullptr) {
+        // Before the news is made: its interface is made as it is.
+        QAccessible::installFactory(readerNewsInterface);
+        news = new ReaderNews(top);
+    }
+    news->tell(words);
+}
+
 } // namespace
 
 SpokenResult::SpokenResult(QWidget* window) : window_(window ? window->window() : nullptr) {
@@ -129,17 +141,6 @@ QStringList SpokenResult::news() const {
     }
     if (quietIfOnly_ != nullptr && !beyondQuiet) return {};
     return said + words_;
-}
-
-void tellReader(QWidget* window, const QString& words) {
-    QWidget* top = window->window();
-    auto* news = top->findChild<ReaderNews*>(QStringLiteral("ReaderNews"), Qt::FindDirectChildrenOnly);
-    if (news == nullptr) {
-        // Before the news is made: its interface is made as it is.
-        QAccessible::installFactory(readerNewsInterface);
-        news = new ReaderNews(top);
-    }
-    news->tell(words);
 }
 
 #include "spoken_result.moc"

@@ -59,6 +59,3 @@ private:
     QList<Noted> noted_;
     QStringList words_;
 };
-
-// Tells a screen reader the words at once, as news of the window's main window.
-void tellReader(QWidget* window, const QString& words);
