@@ -8,12 +8,11 @@
 // that is not there), and then, in one line of its own, what is wrong and how to give it a
 // display.
 
-#include <QDir>
+#include "kit/child_game.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -61,24 +60,16 @@ private slots:
         QFETCH(QString, platform);
         QFETCH(QString, names);
         QFETCH(QString, reason);
-        QTemporaryDir folder; // where a core file would land
-        QVERIFY(folder.isValid());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
-            env.remove(QString::fromLatin1(name));
-        if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
-        if (!wayland.isEmpty()) env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
-        if (!platform.isEmpty()) env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-        QProcess game;
-        game.setProcessEnvironment(env);
-        game.setWorkingDirectory(folder.path());
-        game.start(QStringLiteral(QUENVARRA_GAME), {});
-        QVERIFY(game.waitForFinished(30000));
-        const QString said = QString::fromLocal8Bit(game.readAllStandardError());
-        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(game.exitCode(), 1);
-        QVERIFY2(QDir(folder.path()).entryList({QStringLiteral("core*")}, QDir::Files).isEmpty(),
-                 "a core file was left");
+        ChildGame child;
+        if (!display.isEmpty()) child.environment.insert(QStringLiteral("DISPLAY"), display);
+        if (!wayland.isEmpty()) child.environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+        if (!platform.isEmpty()) child.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        child.start();
+        QVERIFY(child.ends(30000));
+        const QString said = QString::fromLocal8Bit(child.game.readAllStandardError());
+        QCOMPARE(child.game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.game.exitCode(), 1);
+        QVERIFY2(!child.leftACore(), "a core file was left");
         const QStringList lines = said.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY2(!lines.isEmpty(), "nothing was said");
         // The game's own line is the last, and its only one.

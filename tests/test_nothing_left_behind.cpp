@@ -9,11 +9,11 @@
 // forked away and orphaned, becomes its child and is counted: the processes are its own
 // children by pid, never other people's processes found by name. It ends each by its pid.
 
+#include "kit/child_game.h"
 #include "kit/private_display.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -119,24 +119,16 @@ private slots:
             bus = std::make_unique<PrivateBus>();
             QVERIFY2(!bus->address.isEmpty(), "the private session bus did not start");
         }
-        QTemporaryDir home;
-        QTemporaryDir runtime; // private, and with no bus socket in it
-        QVERIFY(home.isValid() && runtime.isValid());
+        // Its runtime folder is private, and has no bus socket in it.
+        ChildGame child;
         reapOrphans();
         const QList<pid_t> before = ownChildren();
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name :
-             {"DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "AT_SPI_BUS_ADDRESS"})
-            env.remove(QString::fromLatin1(name));
-        env.insert(QStringLiteral("DISPLAY"), display.name);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        if (bus) env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->address);
-        QProcess game;
-        game.setProcessEnvironment(env);
-        game.start(QStringLiteral(QUENVARRA_GAME), {});
+        child.environment.insert(QStringLiteral("DISPLAY"), display.name);
+        child.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (bus) child.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->address);
+        child.start();
+        QProcess& game = child.game;
         QVERIFY(game.waitForStarted(10000));
         QVERIFY2(!game.waitForFinished(runMilliseconds), "the game ended by itself");
         const qint64 gamePid = game.processId();
@@ -156,7 +148,8 @@ private slots:
             leftNames << QString::number(pid);
         QVERIFY2(left.isEmpty(),
                  qPrintable(QStringLiteral("left running: ") + leftNames.join(QLatin1Char(' '))));
-        QVERIFY2(!QDir(home.filePath(QStringLiteral(".dbus"))).exists(), "a bus address file was left");
+        QVERIFY2(!QDir(child.path("home") + QStringLiteral("/.dbus")).exists(),
+                 "a bus address file was left");
         if (bus) QVERIFY2(onTheBus.contains(gamePid), "the game did not join the session bus");
     }
 };
