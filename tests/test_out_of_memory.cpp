@@ -24,7 +24,10 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include <algorithm>
+#include <grp.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <memory>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -210,6 +213,34 @@ private slots:
         const QString said = QString::fromLocal8Bit(child.game.readAllStandardError());
         QVERIFY2(running, qPrintable(QStringLiteral("the game ended: ") + said));
         QVERIFY2(display->litShare() >= drawnShare, "the game did not draw its windows");
+    }
+
+    // A thread refused for a limit on processes and threads, with memory to spare, names that
+    // limit. Root is not held to `ulimit -u`, so as root the game runs as nobody.
+    void aThreadLimitIsNamedNotMemory() {
+        ChildGame child;
+        child.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.inTheChild = [] {
+            constexpr rlim_t onlyItself = 1;
+            const rlimit processes{onlyItself, onlyItself};
+            setrlimit(RLIMIT_NPROC, &processes);
+            constexpr uid_t nobody = 65534;
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+                _exit(2);
+        };
+        child.start();
+        QVERIFY(child.game.waitForStarted(10000));
+        QVERIFY2(child.ends(mostToDrawOrEnd), "the game did not end");
+        const QString said = QString::fromLocal8Bit(child.game.readAllStandardError());
+        QVERIFY2(child.endedWell(1),
+                 qPrintable(QStringLiteral("status %1: ").arg(child.game.exitCode()) + said));
+        const QStringList lines = said.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(lines.filter(QStringLiteral("quenvarra:")).size() == 1, qPrintable(said));
+        QVERIFY2(!said.contains(QLatin1String("out of memory")), qPrintable(said));
+        QVERIFY2(
+            said.contains(QLatin1String("quenvarra: cannot start a thread: too many processes and threads "
+                                        "(ulimit -u gives the user 1)")),
+            qPrintable(said));
     }
 
     void cleanupTestCase() {

@@ -22,6 +22,8 @@
 
 #include <sys/resource.h>
 
+#include <functional>
+
 class ChildGame {
 public:
     ChildGame() {
@@ -68,15 +70,18 @@ public:
     QProcessEnvironment environment;
     // The game's address space, as `ulimit -v` gives it; 0 for no limit.
     rlim_t addressSpace = 0;
+    // Run in the child just before the game starts in it: it may only make system calls.
+    std::function<void()> inTheChild;
     QProcess game;
 
     void start(const QStringList& arguments = {}) {
         game.setProcessEnvironment(environment);
-        const rlim_t limit = addressSpace;
-        game.setChildProcessModifier([limit] {
-            if (limit == 0) return;
-            const rlimit space{limit, limit};
-            setrlimit(RLIMIT_AS, &space);
+        game.setChildProcessModifier([limit = addressSpace, more = inTheChild] {
+            if (limit != 0) {
+                const rlimit space{limit, limit};
+                setrlimit(RLIMIT_AS, &space);
+            }
+            if (more) more();
         });
         game.start(QStringLiteral(QUENVARRA_GAME), arguments);
     }
