@@ -71,24 +71,6 @@ rlim_t limitOf(int resource) noexcept {
     line.sayAndEnd();
 }
 
-namespace {
-
-// A thread refused for a limit on processes and threads, with memory to spare.
-[[noreturn]] void tooManyThreads() noexcept {
-    LastLine line;
-    line << "quenvarra: cannot start a thread: ";
-    // The limit of `ulimit -u` counts every process and thread of the user; root is not held to it.
-    if (const rlim_t processes = limitOf(RLIMIT_NPROC); processes != RLIM_INFINITY && geteuid() != 0)
-        line << "too many processes and threads (ulimit -u gives the user " << processes
-             << "); raise the limit, or close other programs, and start it again\n";
-    else
-        line << "the machine or its control group (pids.max) allows no more processes and threads; "
-                "close other programs and start it again\n";
-    line.sayAndEnd();
-}
-
-} // namespace
-
 // Each heap the C library's malloc makes for another thread reserves 64 MiB of address space
 // (twice that while it aligns it), and Qt keeps a pool of threads for each core: under a limit of
 // address space, the heaps alone would take most of it, more on a machine with more cores, and
@@ -206,6 +188,20 @@ const Next* nextDefinitions() noexcept {
 void* granted(void* block, bool askedForSome) noexcept {
     if (block == nullptr && askedForSome) outOfMemory();
     return block;
+}
+
+// A thread refused for a limit on processes and threads, with memory to spare.
+[[noreturn]] void tooManyThreads() noexcept {
+    LastLine line;
+    line << "quenvarra: cannot start a thread: ";
+    // The limit of `ulimit -u` counts every process and thread of the user; root is not held to it.
+    if (const rlim_t processes = limitOf(RLIMIT_NPROC); processes != RLIM_INFINITY && geteuid() != 0)
+        line << "too many processes and threads (ulimit -u gives the user " << processes
+             << "); raise the limit, or close other programs, and start it again\n";
+    else
+        line << "the machine or its control group (pids.max) allows no more processes and threads; "
+                "close other programs and start it again\n";
+    line.sayAndEnd();
 }
 
 // The thread's stack did not fit if the same room cannot be had now; otherwise a limit on
