@@ -237,7 +237,11 @@ void* malloc(std::size_t size) noexcept {
 }
 void* calloc(std::size_t count, std::size_t size) noexcept {
     const Next* to = nextDefinitions();
-    if (to == nullptr) return bootstrapBlock(count * size);
+    if (to == nullptr) {
+        std::size_t total = 0;
+        if (__builtin_mul_overflow(count, size, &total)) outOfMemory();
+        return bootstrapBlock(total);
+    }
     return granted(to->calloc(count, size), count != 0 && size != 0);
 }
 void* realloc(void* block, std::size_t size) noexcept {
