@@ -45,6 +45,10 @@ SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bu
 </busconfig>
 """
 
+# Named "orca" as Orca names itself (the name pgrep matches), then waits to be ended.
+OTHER_ORCA = ("import ctypes, signal; PR_SET_NAME = 15; ctypes.CDLL(None).prctl(PR_SET_NAME, b'orca', 0, 0, 0); "
+              "signal.pause()")
+
 
 class Failure(Exception):
     """What the game did that it should not have, in the player's words."""
@@ -83,6 +87,14 @@ def parent_of(pid):
             # The command name in brackets may hold blanks; the parent's pid follows it.
             return int(stat.read().rsplit(")", 1)[1].split()[1])
     except (OSError, IndexError, ValueError):
+        return None
+
+
+def process_name(pid):
+    try:
+        with open(f"/proc/{pid}/comm") as comm:
+            return comm.read().strip()
+    except OSError:
         return None
 
 
@@ -248,10 +260,27 @@ class Session:
         prefs = os.path.join(self.work, "orca")
         os.mkdir(prefs)
         speech = Speech(os.path.join(self.work, "orca-debug.out"))
-        launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_with_line_log.py")
-        self.start(["/usr/bin/python3", launcher, "--user-prefs", prefs, "--debug-file", speech.path], "orca.log")
-        wait_for("the screen reader to speak", lambda: speech.said("Screen reader on"), START_TIMEOUT)
+        launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "private_orca.py")
+        orca = self.start(["/usr/bin/python3", launcher, "--user-prefs", prefs, "--debug-file", speech.path],
+                          "orca.log")
+
+        def spoken():
+            if orca.poll() is not None:
+                raise Failure(f"the screen reader ended with status {orca.returncode}: " + self.log("orca.log"))
+            return speech.said("Screen reader on")
+
+        wait_for("the screen reader to speak", spoken, START_TIMEOUT)
         return speech
+
+    def start_other_screen_reader(self):
+        """A process that /usr/bin/orca takes for another Orca of the same user, on a session
+        bus that is not the test's: the user's own screen reader, as far as Orca can tell. The
+        test's Orca must start beside it and leave it running."""
+        env = dict(os.environ)
+        env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.work, "the-user's-own-bus")
+        other = self.start([sys.executable, "-c", OTHER_ORCA], "other-orca.log", env=env)
+        wait_for("the other screen reader", lambda: process_name(other.pid) == "orca", START_TIMEOUT)
+        return other
 
     def keys(self, *keys):
         """Real key presses, through the X server's test extension, as a keyboard makes them."""

@@ -29,7 +29,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import Failure, fail, play_to_the_end, private_session  # noqa: E402
+from desktop_session import Failure, fail, play_to_the_end, private_session, running  # noqa: E402
 
 # The colony window's controls in the order Tab visits them: the six frames' three buttons, in
 # the order of the window's table, then Other Colonies.
@@ -263,6 +263,8 @@ def main():
         session.start_xvfb()
         session.start_buses()
         session.start_window_manager()
+        # The user's own screen reader, or another run's: ours starts beside it and leaves it be.
+        other_reader = session.start_other_screen_reader()
         speech = session.start_screen_reader()
         game = session.start_game(sys.argv[1], "xcb")
         player = BlindPlayer(session, speech)
@@ -272,6 +274,9 @@ def main():
         if status != 0:
             raise Failure(f"the game ended with status {status} after Yes to Really Quit?")
         print("PASS  h. 'Really Quit?' is spoken and Yes ends the game with status 0", flush=True)
+        if not running(other_reader.pid):
+            raise Failure("the other screen reader of the same user did not outlive the test's")
+        print(f"PASS  the other screen reader ({other_reader.pid}) still runs", flush=True)
         if failures:
             raise Failure(f"{len(failures)} of {len(STEPS) + 1} steps failed: {failures}")
     print(f"PASS  a blind player's game, heard through Orca, in {time.monotonic() - started:.0f} s", flush=True)
