@@ -4,6 +4,7 @@
 #include "memory_guard.h"
 #include "ui/desktop_identity.h"
 #include "ui/desktop_ui.h"
+#include "ui/game_session.h"
 #include "windows/main_window.h"
 
 #include <QApplication>
@@ -91,9 +92,10 @@ int main(int argc, char* argv[]) {
     displayOpened();
     // Before the main window exists, so that every window it adopts takes the icon.
     applyDesktopIdentity();
-    DesktopUi boxes;
-    MainWindow window(boxes);
-    boxes.boxesOver(&window);
+    DesktopUi screen;
+    GameSession session(screen);
+    MainWindow window(session);
+    screen.boxesOver(&window);
     window.show();
     // Start-up runs once the main window is on screen, so the opening story appears over it.
     QTimer::singleShot(0, &window, &MainWindow::startUp);

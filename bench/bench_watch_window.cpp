@@ -106,7 +106,8 @@ void measurePresses(benchmark::State& state, QPushButton* button, QLabel* watche
 
 void pressRepeatedly(benchmark::State& state, QPushButton* WatchWindow::*button) {
     SilentUi seam;
-    MainWindow window(seam);
+    GameSession session(seam);
+    MainWindow window(session);
     window.show();
     window.startUp();
     settle(window);
@@ -130,7 +131,8 @@ BENCHMARK(BM_StepButton)->ArgName("rich")->Arg(0)->Arg(1)->Unit(benchmark::kMicr
 // every stock and surplus label changes and is painted again.
 void BM_StepButtonUpdateTurn(benchmark::State& state) {
     SilentUi seam;
-    MainWindow window(seam);
+    GameSession session(seam);
+    MainWindow window(session);
     window.show();
     window.startUp();
     settle(window);

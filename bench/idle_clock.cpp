@@ -80,18 +80,18 @@ public:
 };
 
 // The game, through its real windows.
-class RealGame final : public Clocked, private GameNotices {
+class RealGame final : public Clocked {
 public:
-    RealGame() : window_(seam_) {
-        window_.listen(this);
+    RealGame() : session_(seam_), window_(session_) {
+        QObject::connect(&session_, &GameSession::turnShown, [this] { times.turn(); });
         window_.show();
         window_.startUp();
     }
     void goFast() override { window_.watchWindow->fastButton->click(); }
 
 private:
-    void turnShown(std::int32_t) override { times.turn(); }
     SilentUi seam_;
+    GameSession session_;
     MainWindow window_;
 };
 

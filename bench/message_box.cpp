@@ -95,7 +95,8 @@ int main(int argc, char* argv[]) {
     applyDesktopIdentity();
 
     DesktopUi desktop;
-    MainWindow game(desktop);
+    GameSession session(desktop);
+    MainWindow game(session);
     desktop.boxesOver(&game);
     game.show();
     QAction* mail = game.findChild<QAction*>(QStringLiteral("mnuEMail"));

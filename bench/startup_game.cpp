@@ -71,7 +71,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenvarra"));
     ReadingUi player;
-    MainWindow window(player);
+    GameSession session(player);
+    MainWindow window(session);
     player.window = &window;
     const QuitOnFirstPaint quit{window.menuBar(), window.area()->viewport(), window.colonyWindow,
                                 window.commandCenter, window.watchWindow};

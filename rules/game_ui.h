@@ -8,11 +8,9 @@
 
 #include "rules/game_state.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 enum class MessageKind {
     Report,   // OK, information icon
@@ -70,61 +68,6 @@ public:
     // Ends the program at once, after a lost or won game or when the player quits: no
     // further step of anything may run, and nothing is saved.
     [[noreturn]] virtual void endProgram() = 0;
-};
-
-// A GameUi that hands every notice to each window that listens, in the order they joined.
-// The player cannot see that order: a window writes only its own controls, from the game
-// state, which no notice changes; none opens a box, raises, focuses or shows a window, or
-// runs the event loop, so nothing is painted or answered before the last one has written.
-class NoticeFanOut : public GameUi {
-public:
-    // A listener joins last, or just before `successor` if that one listens already.
-    void listen(GameNotices* listener, const GameNotices* successor = nullptr) {
-        listeners_.insert(std::find(listeners_.begin(), listeners_.end(), successor), listener);
-    }
-    // From now on no notice reaches any window: for the windows' teardown.
-    void stopListening() { listeners_.clear(); }
-
-    void turnShown(std::int32_t t) override {
-        each([&](GameNotices& l) { l.turnShown(t); });
-    }
-    void clockIntervalApplied(std::int16_t ms) override {
-        each([&](GameNotices& l) { l.clockIntervalApplied(ms); });
-    }
-    void sciencePointsShown(std::int32_t p) override {
-        each([&](GameNotices& l) { l.sciencePointsShown(p); });
-    }
-    void colonyUpdated(const ColonyUpdateReport& r) override {
-        each([&](GameNotices& l) { l.colonyUpdated(r); });
-    }
-    void buildingCountChanged(BuildingKind k) override {
-        each([&](GameNotices& l) { l.buildingCountChanged(k); });
-    }
-    void stocksChanged() override {
-        each([](GameNotices& l) { l.stocksChanged(); });
-    }
-    void colonyChosen(std::string_view n) override {
-        each([&](GameNotices& l) { l.colonyChosen(n); });
-    }
-    void colonyFounded(std::string_view n) override {
-        each([&](GameNotices& l) { l.colonyFounded(n); });
-    }
-    void planetExplorable(Planet p) override {
-        each([&](GameNotices& l) { l.planetExplorable(p); });
-    }
-    void criusOpened() override {
-        each([](GameNotices& l) { l.criusOpened(); });
-    }
-    void inventionMade(std::string_view n) override {
-        each([&](GameNotices& l) { l.inventionMade(n); });
-    }
-
-private:
-    template <class F> void each(F&& f) {
-        for (GameNotices* listener : listeners_)
-            f(*listener);
-    }
-    std::vector<GameNotices*> listeners_;
 };
 
 // Shorthands for the four kinds of box.

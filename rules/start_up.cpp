@@ -58,9 +58,8 @@ const std::string_view secondOpeningText =
     "are missing!  They were taken by rebels.  However,  we can not find them.  They might be dead.  Good "
     "luck!";
 
-void tellOpeningStory(Game& game, const std::function<void()>& betweenTheBoxes) {
+void tellOpeningStory(Game& game) {
     plain(game.ui, openingStoryText());
-    if (betweenTheBoxes) betweenTheBoxes();
     plain(game.ui, secondOpeningText);
 }
 

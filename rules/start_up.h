@@ -7,7 +7,6 @@
 
 #include "rules/game.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +21,8 @@ inline constexpr std::int32_t startingSciencePoints = 10;
 // science team has its first points. Every player of the game (the main window, the tests,
 // the fuzzer, the benchmarks) starts a game with this, once; a second call changes nothing.
 void startGame(Game& game);
-// The two plain boxes of the opening story, in order; betweenTheBoxes, if given, runs as the
-// first one closes.
-void tellOpeningStory(Game& game, const std::function<void()>& betweenTheBoxes = {});
+// The two plain boxes of the opening story, in order.
+void tellOpeningStory(Game& game);
 std::string openingStoryText();
 extern const std::string_view secondOpeningText;
 

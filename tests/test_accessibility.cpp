@@ -271,7 +271,7 @@ private slots:
         QFETCH(int, row);
         const NamedControl& wanted = namedControls[row];
         EveryWindowOpen g;
-        g.window->criusOpened(); // the Crius option is shown once the story opens it
+        g.game().ui.criusOpened(); // the Crius option is shown once the story opens it
         QAccessibleInterface* mainWindow = accessible(g.window.get());
         QCOMPARE(mainWindow->text(QAccessible::Name), QString("Quenvarra"));
         QAccessibleInterface* window = mainWindow;

@@ -5,6 +5,7 @@
 
 #include "kit/window_fixture.h"
 
+#include "rules/missions.h"
 #include "ui/shape_widget.h"
 #include "ui/style.h"
 #include "ui/twips.h"
@@ -321,14 +322,14 @@ private slots:
     void foundedColoniesJoinTheListSorted() {
         PausedGame g;
         for (const char* name : {"Thea 1", "SSCoeus", "Artemis 1", "Themis 2"})
-            g.window->colonyFounded(name);
+            addColonyToLists(g.game(), name);
         QCOMPARE(listEntries(g.chooser()->coloniesList),
                  (QStringList{"Artemis 1", "SSCoeus", "Thea 1", "Themis 1", "Themis 2"}));
     }
 
     void doubleClickChoosesAFoundedColony() {
         PausedGame g;
-        g.window->colonyFounded("SSCoeus");
+        addColonyToLists(g.game(), "SSCoeus");
         ColonyWindow* w = g.colonyWindow();
         w->otherColoniesButton->click();
         QListWidget* list = g.chooser()->coloniesList;
@@ -638,7 +639,7 @@ private slots:
         QVERIFY(factory && house && factory != house);
         QVERIFY(factory->isVisible() && house->isVisible());
         const QString line = factory->findChild<QLabel*>("Label2")->text();
-        g.window->colonyFounded("Thea 1");
+        addColonyToLists(g.game(), "Thea 1");
         w->otherColoniesButton->click();
         g.chooser()->coloniesList->setCurrentRow(0);
         g.chooser()->okButton->click();

@@ -551,7 +551,7 @@ private slots:
         for (GameWindowId id : {GameWindowId::Vehicles, GameWindowId::Explore, GameWindowId::Science,
                                 GameWindowId::Help, GameWindowId::Chooser})
             g.window->showWindow(id);
-        auto* last = new UsesTheGameToTheEnd(g.game(), *g.window);
+        auto* last = new UsesTheGameToTheEnd(g.game(), g.window->host());
         g.window->adopt(last);
         g.window->present(last);
         g.boxes.boxes.clear();

@@ -29,7 +29,7 @@ struct WindowDesign {
     bool fixedSize = false;
 };
 
-class GameWindow : public QWidget, public GameNotices {
+class GameWindow : public QWidget {
     Q_OBJECT
 public:
     GameWindow(const WindowDesign& design, WindowHost& host, QWidget* parent = nullptr);

@@ -23,10 +23,10 @@ class ColonyWindow : public GameWindow {
 public:
     ColonyWindow(Game& game, WindowHost& host);
 
-    void colonyUpdated(const ColonyUpdateReport& report) override;
-    void buildingCountChanged(BuildingKind kind) override;
-    void stocksChanged() override;
-    void colonyChosen(std::string_view shownName) override;
+    void colonyUpdated(const ColonyUpdateReport& report);
+    void buildingCountChanged(BuildingKind kind);
+    void stocksChanged();
+    void colonyChosen(std::string_view shownName);
 
     // Each kind of building has a frame of the same controls, and each stock a label and a
     // label of its change: they are reached by kind and by stock (windows/colony_controls.h

@@ -22,9 +22,9 @@ class ExploreWindow : public GameWindow {
 public:
     ExploreWindow(Game& game, WindowHost& host);
 
-    void colonyFounded(std::string_view shownName) override;
-    void planetExplorable(Planet planet) override;
-    void criusOpened() override;
+    void colonyFounded(std::string_view shownName);
+    void planetExplorable(Planet planet);
+    void criusOpened();
 
     // Probing: the planet, the colony whose shuttle goes, Launch.
     QGroupBox* probingFrame;

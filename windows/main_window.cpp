@@ -25,8 +25,6 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include <cstdlib>
-
 namespace {
 
 // Where start-up puts the three fixed windows, in twips.
@@ -47,7 +45,20 @@ public:
 
 } // namespace
 
-MainWindow::MainWindow(GameUi& boxes) : boxes_(boxes), game_(*this), area_(new MainArea(this)) {
+class MainWindow::Host final : public WindowHost {
+public:
+    explicit Host(MainWindow& main) : main_(main) {}
+    void adopt(GameWindow* window) override { main_.adopt(window); }
+    void present(GameWindow* window) override { main_.present(window); }
+    void showWindow(GameWindowId id) override { main_.showWindow(id); }
+    void centre(GameWindow* window) override { main_.centre(window); }
+
+private:
+    MainWindow& main_;
+};
+
+MainWindow::MainWindow(GameSession& session)
+    : session_(session), host_(std::make_unique<Host>(*this)), area_(new MainArea(this)) {
     // Before the first sub-window: each would decode the title-bar pictures anew.
     cacheTitleBarIcons();
     setObjectName(QStringLiteral("MDIForm1"));
@@ -61,15 +72,19 @@ MainWindow::MainWindow(GameUi& boxes) : boxes_(boxes), game_(*this), area_(new M
     setCentralWidget(area_);
     buildMenus();
 
-    // The three fixed windows, kept for the whole run; each listens to the notices it shows.
+    // The three fixed windows, kept for the whole run, each following the notices it shows.
     // The others that start-up loads come later (loadHiddenWindows).
-    colonyWindow = new ColonyWindow(game_, *this);
-    commandCenter = new CommandCenter(game_, *this);
-    watchWindow = new WatchWindow(game_, *this);
-    for (GameWindow* window : std::initializer_list<GameWindow*>{colonyWindow, commandCenter, watchWindow}) {
+    colonyWindow = new ColonyWindow(game(), *host_);
+    commandCenter = new CommandCenter(game(), *host_);
+    watchWindow = new WatchWindow(game(), *host_);
+    for (GameWindow* window : std::initializer_list<GameWindow*>{colonyWindow, commandCenter, watchWindow})
         adopt(window);
-        listen(window);
-    }
+    connect(&session_, &GameSession::colonyUpdated, colonyWindow, &ColonyWindow::colonyUpdated);
+    connect(&session_, &GameSession::buildingCountChanged, colonyWindow, &ColonyWindow::buildingCountChanged);
+    connect(&session_, &GameSession::stocksChanged, colonyWindow, &ColonyWindow::stocksChanged);
+    connect(&session_, &GameSession::colonyChosen, colonyWindow, &ColonyWindow::colonyChosen);
+    connect(&session_, &GameSession::turnShown, watchWindow, &WatchWindow::turnShown);
+    connect(&session_, &GameSession::clockIntervalApplied, watchWindow, &WatchWindow::clockIntervalApplied);
 
     placeOnScreen();
 }
@@ -91,10 +106,12 @@ void MainWindow::placeOnScreen() {
 }
 
 MainWindow::~MainWindow() {
-    // Every window holds a reference to the game and to this window. As Qt children they would
-    // go only in ~QWidget, after game_ and the seam are destroyed; they go here, while both are
-    // whole. Notices sent meanwhile reach none of them, half torn down as they are.
-    stopListening();
+    // Every window holds a reference to host_. As Qt children they would go only in ~QWidget,
+    // after host_ is destroyed; they go here, while it is whole. Notices sent meanwhile reach
+    // none of them, half torn down as they are.
+    disconnect(&session_, nullptr, this, nullptr);
+    for (const QMdiSubWindow* sub : area_->subWindowList())
+        if (sub->widget() != nullptr) disconnect(&session_, nullptr, sub->widget(), nullptr);
     delete area_;
     showBusy(false);
 }
@@ -102,7 +119,7 @@ MainWindow::~MainWindow() {
 void MainWindow::showEvent(QShowEvent* event) {
     // The busy pointer goes up with the main window, so that it is on screen while the first
     // paint and start-up run, and comes down when the opening story asks for the player.
-    if (!startedUp_) showBusy(true);
+    if (!game().started) showBusy(true);
     QMainWindow::showEvent(event);
 }
 
@@ -121,7 +138,7 @@ void MainWindow::buildMenus() {
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, [this] {
-        if (confirmQuit(game_)) endProgram();
+        if (confirmQuit(game())) game().ui.endProgram();
     });
 
     QMenu* windows = menuBar()->addMenu(QStringLiteral("&Windows"));
@@ -144,11 +161,10 @@ void MainWindow::buildMenus() {
     connect(helpEntry, &QAction::triggered, this, [this] { showWindow(GameWindowId::Help); });
     QAction* mail = help->addAction(QStringLiteral("E-Mail"));
     mail->setObjectName(QStringLiteral("mnuEMail"));
-    connect(mail, &QAction::triggered, this, [this] { showContactAddress(game_); });
+    connect(mail, &QAction::triggered, this, [this] { showContactAddress(game()); });
 }
 
 void MainWindow::startUp() {
-    startedUp_ = true;
     showBusy(true);
 
     present(colonyWindow);
@@ -162,60 +178,47 @@ void MainWindow::startUp() {
     // Nothing can write into them before the clock starts, so they are built once the
     // fixed windows are on screen, while the player reads the opening story, and at the
     // latest when its first box closes.
-    hiddenWindowsDue_ = true;
     afterFirstPaint({colonyWindow, commandCenter, watchWindow}, this, [this] { loadHiddenWindows(); });
+    connect(&session_, &GameSession::boxClosed, this, &MainWindow::loadHiddenWindows,
+            Qt::SingleShotConnection);
     // The game starts once the fixed windows are loaded, before the opening story: the story's
     // boxes run the event loop, and every window built from then on (the hidden ones first)
     // finds the first colony with its starting values, founded and current. The colony
     // window's captions show those values from its layout table already.
-    startGame(game_);
+    startGame(game());
     showBusy(false);
-    tellOpeningStory(game_, [this] { loadHiddenWindows(); });
+    tellOpeningStory(game());
 
     placeAt(watchWindow, colonyWindow->design().innerWidth + besideColonyGap, fixedMargin);
     watchWindow->startClock();
 }
 
 void MainWindow::loadHiddenWindows() {
-    if (!hiddenWindowsDue_) return;
-    hiddenWindowsDue_ = false;
-    chooserWindow = new ChooserWindow(game_, *this);
-    vehiclesWindow = new VehiclesWindow(game_, *this);
-    exploreWindow = new ExploreWindow(game_, *this);
-    scienceWindow = new ScienceWindow(game_, *this);
-    // A founded colony joins the lists in this order: both vehicles lists, the explore
-    // window's two colony lists, then the chooser; the fixed windows follow no notice of
-    // these four.
+    if (chooserWindow != nullptr) return;
+    chooserWindow = new ChooserWindow(game(), *host_);
+    vehiclesWindow = new VehiclesWindow(game(), *host_);
+    exploreWindow = new ExploreWindow(game(), *host_);
+    scienceWindow = new ScienceWindow(game(), *host_);
     for (GameWindow* window :
          std::initializer_list<GameWindow*>{chooserWindow, vehiclesWindow, exploreWindow, scienceWindow})
         adopt(window);
     // Start-up never shows the chooser: it stays below every window that has been shown.
     subWindowOf(chooserWindow)->lower();
-    for (GameWindow* window :
-         std::initializer_list<GameWindow*>{vehiclesWindow, exploreWindow, chooserWindow, scienceWindow})
-        listen(window, colonyWindow);
+    // A founded colony joins the lists in this order: both vehicles lists, the explore
+    // window's two colony lists, then the chooser. The fixed windows follow none of these.
+    connect(&session_, &GameSession::colonyFounded, vehiclesWindow, &VehiclesWindow::colonyFounded);
+    connect(&session_, &GameSession::colonyFounded, exploreWindow, &ExploreWindow::colonyFounded);
+    connect(&session_, &GameSession::planetExplorable, exploreWindow, &ExploreWindow::planetExplorable);
+    connect(&session_, &GameSession::criusOpened, exploreWindow, &ExploreWindow::criusOpened);
+    connect(&session_, &GameSession::colonyFounded, chooserWindow, &ChooserWindow::colonyFounded);
+    connect(&session_, &GameSession::sciencePointsShown, scienceWindow, &ScienceWindow::sciencePointsShown);
+    connect(&session_, &GameSession::inventionMade, scienceWindow, &ScienceWindow::inventionMade);
     // Their first load: each shown and hidden again at once.
     for (GameWindow* window :
          std::initializer_list<GameWindow*>{vehiclesWindow, exploreWindow, scienceWindow}) {
         present(window);
         subWindowOf(window)->hide();
     }
-}
-
-bool MainWindow::message(MessageKind kind, std::string_view text) {
-    // Every box of the game opens here, whoever asks for it: no tick starts a turn behind it.
-    const OpenBox open(game_);
-    return boxes_.message(kind, text);
-}
-
-void MainWindow::beep() {
-    boxes_.beep();
-}
-
-void MainWindow::endProgram() {
-    boxes_.endProgram();
-    // Every far side's end is [[noreturn]]; the compiler cannot see that through the call.
-    std::abort();
 }
 
 QMdiSubWindow* MainWindow::subWindowOf(const QWidget* window) const {
@@ -289,7 +292,7 @@ void MainWindow::showWindow(GameWindowId id) {
     case GameWindowId::Help:
         // The help window is unloaded by its OK and built anew when shown again.
         if (helpWindow.isNull()) {
-            helpWindow = new HelpWindow(game_, *this);
+            helpWindow = new HelpWindow(game(), *host_);
             adopt(helpWindow);
         }
         present(helpWindow);

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// The main window: the menus, the main area that holds every other window, and the game's
-// notices passed on to them. Every box, beep and end of the program passes through it to the
-// seam's far side it was given, with no turn started while a box is open.
+// The main window: the menus and the main area that holds every other window of the game
+// session it is given, each following the session's notices it shows.
 //
 // How the code names the windows and their controls: a member is named for what it is, by its
 // window's own words and its kind (colonyWindow, watchWindow->pauseButton, ->turnLabel,
@@ -16,11 +15,13 @@
 // only in each window's layout table and the lines of its constructor that read it, and in
 // setObjectName.
 
-#include "rules/game.h"
+#include "ui/game_session.h"
 #include "ui/window_host.h"
 
 #include <QMainWindow>
 #include <QPointer>
+
+#include <memory>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -33,28 +34,25 @@ class ExploreWindow;
 class ScienceWindow;
 class HelpWindow;
 
-class MainWindow : public QMainWindow, public NoticeFanOut, public WindowHost {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The message boxes, the beep and the end of the program go to the seam's far side: Qt's
-    // own on the desktop (DesktopUi, given by app/main.cpp), a scripted one in the tests.
-    explicit MainWindow(GameUi& boxes);
+    explicit MainWindow(GameSession& session);
     ~MainWindow() override;
 
-    Game& game() { return game_; }
+    GameSession& session() const { return session_; }
+    Game& game() const { return session_.game(); }
 
     // The main window's load: places the fixed windows, seeds the game, tells the opening
     // story and starts the clock.
     void startUp();
 
-    bool message(MessageKind kind, std::string_view text) override;
-    void beep() override;
-    [[noreturn]] void endProgram() override;
-
-    void adopt(GameWindow* window) override;
-    void present(GameWindow* window) override;
-    void showWindow(GameWindowId id) override;
-    void centre(GameWindow* window) override;
+    // What the windows ask of it (ui/window_host.h), and how they ask.
+    WindowHost& host() const { return *host_; }
+    void adopt(GameWindow* window);
+    void present(GameWindow* window);
+    void showWindow(GameWindowId id);
+    void centre(GameWindow* window);
 
     QMdiArea* area() const { return area_; }
     QMdiSubWindow* subWindowOf(const QWidget* window) const;
@@ -63,7 +61,8 @@ public:
     CommandCenter* commandCenter;
     WatchWindow* watchWindow;
     // The windows start-up loads hidden: null until the watch window's first load has
-    // built them (after the first paint, while the opening story is read).
+    // built them (after the first paint, while the opening story is read, at the latest as
+    // its first box closes).
     ChooserWindow* chooserWindow = nullptr;
     VehiclesWindow* vehiclesWindow = nullptr;
     ExploreWindow* exploreWindow = nullptr;
@@ -83,11 +82,12 @@ private:
     void loadHiddenWindows();
     void placeAt(GameWindow* window, int left, int top);
 
-    GameUi& boxes_;
-    Game game_;
-    // Holds every game window; the destructor deletes it before game_ goes.
+    class Host;
+
+    GameSession& session_;
+    // What the windows hold to ask for the above.
+    std::unique_ptr<WindowHost> host_;
+    // Holds every game window; the destructor deletes it before host_ goes.
     QMdiArea* area_;
     bool busy_ = false;
-    bool startedUp_ = false;
-    bool hiddenWindowsDue_ = false;
 };

@@ -16,8 +16,8 @@ class ScienceWindow : public GameWindow {
 public:
     ScienceWindow(Game& game, WindowHost& host);
 
-    void sciencePointsShown(std::int32_t points) override;
-    void inventionMade(std::string_view name) override;
+    void sciencePointsShown(std::int32_t points);
+    void inventionMade(std::string_view name);
 
     QLabel* inventionsLabel;
     QLabel* sciencePointsLabel;

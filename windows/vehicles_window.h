@@ -18,7 +18,7 @@ class VehiclesWindow : public GameWindow {
 public:
     VehiclesWindow(Game& game, WindowHost& host);
 
-    void colonyFounded(std::string_view shownName) override;
+    void colonyFounded(std::string_view shownName);
 
     // The cargo's two colonies, a bar and its amount label for each resource, and the total.
     QListWidget* originList;

@@ -16,8 +16,8 @@ class WatchWindow : public GameWindow {
 public:
     WatchWindow(Game& game, WindowHost& host);
 
-    void turnShown(std::int32_t turnNumber) override;
-    void clockIntervalApplied(std::int16_t milliseconds) override;
+    void turnShown(std::int32_t turnNumber);
+    void clockIntervalApplied(std::int16_t milliseconds);
 
     // Starts the clock at the game's interval.
     void startClock();

@@ -29,21 +29,23 @@
 // The game as the player has it: Qt's own boxes over the main window, the beep, the end.
 struct DesktopGame {
     DesktopUi boxes;
-    MainWindow window{boxes};
+    GameSession session{boxes};
+    MainWindow window{session};
     DesktopGame() { boxes.boxesOver(&window); }
 };
 
 // A started game in the real main window, with the message boxes taken by the script.
 struct RunningGame {
     ScriptedUi boxes;
+    GameSession session{boxes};
     std::unique_ptr<MainWindow> window;
 
-    explicit RunningGame(bool startUp = true) : window(std::make_unique<MainWindow>(boxes)) {
+    explicit RunningGame(bool startUp = true) : window(std::make_unique<MainWindow>(session)) {
         window->show();
         if (startUp) window->startUp();
     }
-    Game& game() { return window->game(); }
-    GameState& state() { return window->game().state; }
+    Game& game() { return session.game(); }
+    GameState& state() { return session.game().state; }
     Colony& colony(std::string_view key) { return *colonyByKey(state(), key); }
     QMdiSubWindow* sub(const QWidget* w) const { return window->subWindowOf(w); }
     // Visible sub-windows whose content has this object name.

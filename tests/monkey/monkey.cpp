@@ -49,11 +49,12 @@ void MonkeyUi::endProgram() {
 }
 
 int MonkeyUi::play() {
-    MainWindow window(*this);
+    // The session hands every notice on to the monkey, its screen, once the windows have it.
+    GameSession session(*this);
+    MainWindow window(session);
     window_ = &window;
     timer_ = window.watchWindow->clock;
     timer_->installEventFilter(this);
-    window.listen(this);
     window.show();
     if (!QTest::qWaitForWindowActive(&window)) say("log|the main window never became active");
     window.startUp();

@@ -4,7 +4,7 @@
 #pragma once
 // The monkey: one game in a child process, played through the real windows by random player
 // actions, the game's invariants checked after every one. It is the game's GameUi (every box
-// answered at random, the clock ticking behind it) and listens to the notices after every
+// answered at random, the clock ticking behind it) and hears each notice after every
 // window. Its parts: monkey.cpp plays (the GameUi and the loop of actions), actions.cpp knows
 // what a player can do, checks.cpp what must hold after it; harness.cpp runs the games.
 

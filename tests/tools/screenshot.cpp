@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
     }
     applyDesktopIdentity();
     ScriptedUi boxes;
-    MainWindow window(boxes);
+    GameSession session(boxes);
+    MainWindow window(session);
     window.show();
     window.startUp();
     play(window);
