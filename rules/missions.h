@@ -33,7 +33,6 @@ bool launchExploration(Game& game, std::string_view hemisphereText, std::optiona
 void checkExplorations(Game& game);
 void checkProbes(Game& game);
 
-// A founded colony becomes reachable: the game records it as founded, and the windows add its
-// shown name to their colony lists (the vehicles window, the explore window and the chooser,
-// in that order).
+// A founded colony becomes reachable: the game records it as founded, in the order the colony
+// lists offer it, and the colonyFounded notice goes out.
 void addColonyToLists(Game& game, std::string_view shownName);

@@ -30,7 +30,6 @@ public:
     void adopt(GameWindow*) override {}
     void present(GameWindow*) override {}
     void showWindow(GameWindowId) override {}
-    void centre(GameWindow*) override {}
 };
 
 // Counts what reaches a widget past every filter installed after this one.

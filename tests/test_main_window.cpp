@@ -5,6 +5,8 @@
 
 #include "kit/window_fixture.h"
 
+#include "rules/missions.h"
+#include "ui/list_selection.h"
 #include "ui/twips.h"
 #include "windows/chooser_window.h"
 #include "windows/colony_window.h"
@@ -44,6 +46,16 @@ public:
 private:
     static constexpr WindowDesign design{"FormLast", "Last", 0, 0, 1200, 1200};
     Game& game_;
+};
+
+// The screen's side, with a look at the windows as each founding reaches it.
+class FoundingWatcher : public ScriptedUi {
+public:
+    std::function<void()> onFounded;
+    void colonyFounded(std::string_view shownName) override {
+        ScriptedUi::colonyFounded(shownName);
+        if (onFounded) onFounded();
+    }
 };
 
 // Hands every event of the object it watches to a test.
@@ -542,6 +554,42 @@ private slots:
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(science));
         QTest::mousePress(science, Qt::RightButton, {}, QPoint(3, science->height() - 3));
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->watchWindow));
+    }
+
+    // Each colony list shows the game's record, and the screen's side hears a founding once every
+    // list has it: the first colony from the start, then each one as it is founded.
+    void everyColonyListShowsTheFoundedOnesBeforeTheScreenHears() {
+        FoundingWatcher screen;
+        GameSession session(screen);
+        MainWindow w(session);
+        w.show();
+        w.startUp();
+        const auto lists = [&] {
+            return std::vector<QStringList>{
+                itemsOf(w.vehiclesWindow->originList), itemsOf(w.vehiclesWindow->destinationList),
+                itemsOf(w.exploreWindow->probeColonyList), itemsOf(w.exploreWindow->explorationColonyList),
+                itemsOf(w.chooserWindow->coloniesList)};
+        };
+        std::vector<std::vector<QStringList>> heard;
+        screen.onFounded = [&] { heard.push_back(lists()); };
+        const QStringList first{"Themis 1"};
+        QCOMPARE(lists(), std::vector<QStringList>(5, first));
+        // The player's choice in a list stays as the list grows.
+        w.vehiclesWindow->originList->setCurrentRow(0);
+        addColonyToLists(session.game(), "SSThea");
+        addColonyToLists(session.game(), "Artemis 1");
+        const QStringList inOrder{"Themis 1", "SSThea", "Artemis 1"};
+        const QStringList sorted{"Artemis 1", "SSThea", "Themis 1"};
+        const std::vector<QStringList> both{inOrder, inOrder, inOrder, inOrder, sorted};
+        QCOMPARE(heard.size(), std::size_t(2));
+        QCOMPARE(heard[0], (std::vector<QStringList>{{"Themis 1", "SSThea"},
+                                                     {"Themis 1", "SSThea"},
+                                                     {"Themis 1", "SSThea"},
+                                                     {"Themis 1", "SSThea"},
+                                                     {"SSThea", "Themis 1"}}));
+        QCOMPARE(heard[1], both);
+        QCOMPARE(lists(), both);
+        QCOMPARE(selectedText(w.vehiclesWindow->originList), std::string("Themis 1"));
     }
 
     // The game and the seam outlive every window, and a notice sent while the windows go reaches

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// What a window may ask of the main window: to take it into the main area, to show a
-// window of the game, and to bring up the watch window.
+// What a window may ask of the main window: to take it into the main area, and to show a
+// window of the game (the watch window among them).
 
 class GameWindow;
 class QWidget;
@@ -20,6 +20,4 @@ public:
     virtual void present(GameWindow* window) = 0;
     // Shows one of the game's windows, loading it first if needed.
     virtual void showWindow(GameWindowId id) = 0;
-    // Moves a window to the middle of the main area (outer sizes).
-    virtual void centre(GameWindow* window) = 0;
 };

@@ -7,6 +7,7 @@
 #include "ui/layout.h"
 #include "ui/list_selection.h"
 #include "ui/spoken_result.h"
+#include "windows/colony_lists.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -35,16 +36,15 @@ ChooserWindow::ChooserWindow(Game& game, WindowHost& host) : GameWindow(chooserD
     setDefaultButton(okButton);
     setCancelButton(cancelButton);
 
-    // The chooser's load: the first colony is always there.
-    appendEntry(coloniesList, colonyTable.front().shownName);
+    showFoundedColonies(coloniesList, game_.state.founded);
 
     connect(okButton, &QPushButton::clicked, this, &ChooserWindow::choose);
     connect(coloniesList, &QListWidget::itemDoubleClicked, this, &ChooserWindow::choose);
     connect(cancelButton, &QPushButton::clicked, this, &GameWindow::dismiss);
 }
 
-void ChooserWindow::colonyFounded(std::string_view shownName) {
-    appendEntry(coloniesList, shownName);
+void ChooserWindow::colonyFounded() {
+    showFoundedColonies(coloniesList, game_.state.founded);
 }
 
 void ChooserWindow::choose() {

@@ -16,7 +16,7 @@ public:
     ChooserWindow(Game& game, WindowHost& host);
 
     // A probe or exploration founded a colony: it joins the list.
-    void colonyFounded(std::string_view shownName);
+    void colonyFounded();
 
     QListWidget* coloniesList;
     QPushButton* okButton;

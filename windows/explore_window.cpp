@@ -7,6 +7,7 @@
 #include "ui/layout.h"
 #include "ui/list_selection.h"
 #include "ui/spoken_result.h"
+#include "windows/colony_lists.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -56,7 +57,6 @@ constexpr AccessibleName exploreNames[] = {
 // In the order the load adds them; the list shows them sorted.
 constexpr std::array<std::string_view, 5> planetsToProbe{"Artemis", "Thea", "Coeus", "Phoebe", "Themis"};
 constexpr std::array<std::string_view, 4> hemispheresToExplore{"NE", "NW", "SE", "SW"};
-constexpr std::string_view firstColony = "Themis 1";
 constexpr std::string_view crius = "Crius";
 
 } // namespace
@@ -126,24 +126,15 @@ ExploreWindow::ExploreWindow(Game& game, WindowHost& host) : GameWindow(exploreD
     });
     connect(okButton, &QPushButton::clicked, this, &GameWindow::dismiss);
     setWatchClick(WatchClick::OnPress);
-}
 
-void ExploreWindow::load() {
-    if (loaded_) return;
-    loaded_ = true;
-    host().centre(this);
+    // The window's load: its lists filled, and the probe's Launch the default.
     for (std::string_view planet : planetsToProbe)
         appendEntry(probePlanetList, planet);
     for (std::string_view hemisphere : hemispheresToExplore)
         appendEntry(hemisphereList, hemisphere);
-    appendEntry(explorationColonyList, firstColony);
-    appendEntry(probeColonyList, firstColony);
+    for (QListWidget* list : {explorationColonyList, probeColonyList})
+        showFoundedColonies(list, game_.state.founded);
     setDefaultButton(launchProbeButton);
-}
-
-void ExploreWindow::showEvent(QShowEvent* event) {
-    load();
-    GameWindow::showEvent(event);
 }
 
 QRadioButton* ExploreWindow::optionFor(Planet planet) const {
@@ -158,19 +149,16 @@ std::optional<Planet> ExploreWindow::selectedPlanet() const {
     return std::nullopt;
 }
 
-void ExploreWindow::colonyFounded(std::string_view shownName) {
-    load();
-    appendEntry(probeColonyList, shownName);
-    appendEntry(explorationColonyList, shownName);
+void ExploreWindow::colonyFounded() {
+    for (QListWidget* list : {probeColonyList, explorationColonyList})
+        showFoundedColonies(list, game_.state.founded);
 }
 
 void ExploreWindow::planetExplorable(Planet planet) {
-    load();
     if (QRadioButton* option = optionFor(planet)) option->setEnabled(true);
 }
 
 void ExploreWindow::criusOpened() {
-    load();
     appendEntry(probePlanetList, crius);
     criusOption->setVisible(true);
 }

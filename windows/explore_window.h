@@ -22,7 +22,8 @@ class ExploreWindow : public GameWindow {
 public:
     ExploreWindow(Game& game, WindowHost& host);
 
-    void colonyFounded(std::string_view shownName);
+    // A probe or exploration founded a colony: it joins both colony lists.
+    void colonyFounded();
     void planetExplorable(Planet planet);
     void criusOpened();
 
@@ -43,17 +44,11 @@ public:
     QPushButton* launchExplorationButton;
     QPushButton* okButton;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    // The window's first load: centred in the main window, lists filled, once per run.
-    void load();
     QRadioButton* optionFor(Planet planet) const;
     std::optional<Planet> selectedPlanet() const;
 
     Game& game_;
     // Which option stands for which planet. Coeus has none.
     std::array<std::pair<Planet, QRadioButton*>, 5> planetOptions_{};
-    bool loaded_ = false;
 };

@@ -51,7 +51,6 @@ public:
     void adopt(GameWindow* window) override { main_.adopt(window); }
     void present(GameWindow* window) override { main_.present(window); }
     void showWindow(GameWindowId id) override { main_.showWindow(id); }
-    void centre(GameWindow* window) override { main_.centre(window); }
 
 private:
     MainWindow& main_;
@@ -213,9 +212,11 @@ void MainWindow::loadHiddenWindows() {
     connect(&session_, &GameSession::colonyFounded, chooserWindow, &ChooserWindow::colonyFounded);
     connect(&session_, &GameSession::sciencePointsShown, scienceWindow, &ScienceWindow::sciencePointsShown);
     connect(&session_, &GameSession::inventionMade, scienceWindow, &ScienceWindow::inventionMade);
-    // Their first load: each shown and hidden again at once.
+    // Their first load: each shown and hidden again at once; the explore window's centres it
+    // in the main area.
     for (GameWindow* window :
          std::initializer_list<GameWindow*>{vehiclesWindow, exploreWindow, scienceWindow}) {
+        if (window == exploreWindow) centre(window);
         present(window);
         subWindowOf(window)->hide();
     }

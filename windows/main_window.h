@@ -52,7 +52,6 @@ public:
     void adopt(GameWindow* window);
     void present(GameWindow* window);
     void showWindow(GameWindowId id);
-    void centre(GameWindow* window);
 
     QMdiArea* area() const { return area_; }
     QMdiSubWindow* subWindowOf(const QWidget* window) const;
@@ -81,6 +80,8 @@ private:
     // Builds, adopts and loads the hidden windows, once.
     void loadHiddenWindows();
     void placeAt(GameWindow* window, int left, int top);
+    // Moves a window to the middle of the main area (outer sizes).
+    void centre(GameWindow* window);
 
     class Host;
 

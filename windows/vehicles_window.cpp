@@ -7,6 +7,7 @@
 #include "ui/layout.h"
 #include "ui/list_selection.h"
 #include "ui/spoken_result.h"
+#include "windows/colony_lists.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr WindowDesign vehiclesDesign{"Form6", "Vehicles", 936, 1368, 9048, 5376};
-
-constexpr std::string_view firstColony = "Themis 1";
 
 constexpr ControlRow vehiclesControls[] = {
     {Control::Label, "Label2", "Origin Colony:", 192, 156, 1200, 192},
@@ -93,24 +92,13 @@ VehiclesWindow::VehiclesWindow(Game& game, WindowHost& host) : GameWindow(vehicl
     connect(launchButton, &QPushButton::clicked, this, &VehiclesWindow::launch);
     connect(okButton, &QPushButton::clicked, this, &GameWindow::dismiss);
     setWatchClick(WatchClick::OnPress);
+    // The window's load: both lists show the colonies founded so far.
+    colonyFounded();
 }
 
-void VehiclesWindow::load() {
-    if (loaded_) return;
-    loaded_ = true;
-    appendEntry(originList, firstColony);
-    appendEntry(destinationList, firstColony);
-}
-
-void VehiclesWindow::showEvent(QShowEvent* event) {
-    load();
-    GameWindow::showEvent(event);
-}
-
-void VehiclesWindow::colonyFounded(std::string_view shownName) {
-    load();
-    appendEntry(originList, shownName);
-    appendEntry(destinationList, shownName);
+void VehiclesWindow::colonyFounded() {
+    for (QListWidget* list : {originList, destinationList})
+        showFoundedColonies(list, game_.state.founded);
 }
 
 CargoAmounts VehiclesWindow::cargo() const {

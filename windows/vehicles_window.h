@@ -18,7 +18,8 @@ class VehiclesWindow : public GameWindow {
 public:
     VehiclesWindow(Game& game, WindowHost& host);
 
-    void colonyFounded(std::string_view shownName);
+    // A probe or exploration founded a colony: it joins both lists.
+    void colonyFounded();
 
     // The cargo's two colonies, a bar and its amount label for each resource, and the total.
     QListWidget* originList;
@@ -35,16 +36,10 @@ public:
     QPushButton* launchButton;
     QPushButton* okButton;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    // The window's first load: the lists get the first colony, once per run.
-    void load();
     CargoAmounts cargo() const;
     void showAmounts();
     void launch();
 
     Game& game_;
-    bool loaded_ = false;
 };
