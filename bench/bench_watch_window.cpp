@@ -104,7 +104,7 @@ void measurePresses(benchmark::State& state, QPushButton* button, QLabel* watche
     times.report(state);
 }
 
-void pressRepeatedly(benchmark::State& state, QPushButton* WatchWindow::*button) {
+void pressRepeatedly(benchmark::State& state, QPushButton* (WatchWindow::*button)() const) {
     SilentUi seam;
     GameSession session(seam);
     MainWindow window(session);
@@ -114,7 +114,7 @@ void pressRepeatedly(benchmark::State& state, QPushButton* WatchWindow::*button)
     const bool rich = state.range(0) != 0;
     if (rich) makeRich(window.game());
     const KeepRich keeper(window.game());
-    measurePresses(state, window.watchWindow->*button, window.watchWindow->turnLabel, [&] {
+    measurePresses(state, (window.watchWindow()->*button)(), window.watchWindow()->turnLabel(), [&] {
         if (rich) keeper.restore(window.game());
     });
 }
@@ -141,8 +141,8 @@ void BM_StepButtonUpdateTurn(benchmark::State& state) {
     const KeepRich keeper(game);
     Colony& shown = *colonyByKey(game.state, game.state.currentColony);
     bool high = false;
-    measurePresses(state, window.watchWindow->nextTurnButton, window.colonyWindow->stockLabel(Stock::Ore),
-                   [&] {
+    measurePresses(state, window.watchWindow()->nextTurnButton(),
+                   window.colonyWindow()->stockLabel(Stock::Ore), [&] {
                        keeper.restore(game);
                        for (Colony& colony : game.state.colonies)
                            colony.updateCountdown = 1;

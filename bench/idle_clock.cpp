@@ -87,7 +87,7 @@ public:
         window_.show();
         window_.startUp();
     }
-    void goFast() override { window_.watchWindow->fastButton->click(); }
+    void goFast() override { window_.watchWindow()->fastButton()->click(); }
 
 private:
     SilentUi seam_;

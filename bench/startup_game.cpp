@@ -39,7 +39,7 @@ namespace {
         bool built = false;
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                          &window, [&window, &built] {
-                             if (built || window.scienceWindow == nullptr) return;
+                             if (built || window.scienceWindow() == nullptr) return;
                              built = true;
                              QMetaObject::invokeMethod(
                                  qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
@@ -74,8 +74,8 @@ int main(int argc, char* argv[]) {
     GameSession session(player);
     MainWindow window(session);
     player.window = &window;
-    const QuitOnFirstPaint quit{window.menuBar(), window.area()->viewport(), window.colonyWindow,
-                                window.commandCenter, window.watchWindow};
+    const QuitOnFirstPaint quit{window.menuBar(), window.area()->viewport(), window.colonyWindow(),
+                                window.commandCenter(), window.watchWindow()};
     window.show();
     window.startUp();
     // Only if start-up told no story.

@@ -78,7 +78,7 @@ struct EveryWindowOpen : RunningGame {
                                 GameWindowId::Help, GameWindowId::Chooser})
             w.showWindow(id);
         for (const BuildingControls& kind : buildingControls)
-            w.colonyWindow->detailsButton(kind.kind)->click();
+            w.colonyWindow()->detailsButton(kind.kind)->click();
     }
     std::vector<Found> everything() {
         std::vector<Found> found;
@@ -93,18 +93,18 @@ QAccessibleInterface* accessible(QObject* object) {
 
 // The vehicles window open, the clock paused, one cargo bar and the label of its amount.
 // One of the vehicles window's cargo bars, and the label of the amount it loads.
-using CargoBar = QScrollBar* VehiclesWindow::*;
-using CargoLabel = QLabel* VehiclesWindow::*;
+using CargoBar = QScrollBar* (VehiclesWindow::*)() const;
+using CargoLabel = QLabel* (VehiclesWindow::*)() const;
 
 struct CargoBarOpen : RunningGame {
     QScrollBar* bar;
     QLabel* amount;
     QAccessibleInterface* item;
     CargoBarOpen(CargoBar barMember, CargoLabel amountMember) {
-        window->watchWindow->pauseButton->click(); // Pause
+        window->watchWindow()->pauseButton()->click(); // Pause
         window->showWindow(GameWindowId::Vehicles);
-        bar = window->vehiclesWindow->*barMember;
-        amount = window->vehiclesWindow->*amountMember;
+        bar = (window->vehiclesWindow()->*barMember)();
+        amount = (window->vehiclesWindow()->*amountMember)();
         item = accessible(bar);
     }
     // What the label beside the bar shows, as a number: "37/100" is 37.
@@ -318,7 +318,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, name);
         RunningGame g;
-        QAccessibleInterface* picture = accessible(g.window->colonyWindow->picture(BuildingKind(kind)));
+        QAccessibleInterface* picture = accessible(g.window->colonyWindow()->picture(BuildingKind(kind)));
         QCOMPARE(picture->role(), QAccessible::Graphic);
         QCOMPARE(picture->text(QAccessible::Name), name);
     }
@@ -329,25 +329,25 @@ private slots:
         RunningGame g;
         MainWindow& w = *g.window;
         const auto name = [](QWidget* label) { return accessible(label)->text(QAccessible::Name); };
-        QCOMPARE(name(w.colonyWindow->stockLabel(Stock::Ore)), QString("Ore stock: 250 Ore"));
-        QCOMPARE(name(w.colonyWindow->countLabel(BuildingKind::Lab)), QString("Lab count: 0 Labs Online"));
-        QCOMPARE(name(w.colonyWindow->surplusLabel(Stock::Ore)), QString("Ore surplus: 10 Surplus Ore"));
-        QCOMPARE(name(w.watchWindow->turnLabel), QString("Turn: 0"));
-        QCOMPARE(name(w.watchWindow->speedLabel), QString("Speed: Medium"));
-        QVERIFY(accessible(w.watchWindow->turnCaptionLabel)->state().invisible);
-        QVERIFY(!accessible(w.watchWindow->turnLabel)->state().invisible);
+        QCOMPARE(name(w.colonyWindow()->stockLabel(Stock::Ore)), QString("Ore stock: 250 Ore"));
+        QCOMPARE(name(w.colonyWindow()->countLabel(BuildingKind::Lab)), QString("Lab count: 0 Labs Online"));
+        QCOMPARE(name(w.colonyWindow()->surplusLabel(Stock::Ore)), QString("Ore surplus: 10 Surplus Ore"));
+        QCOMPARE(name(w.watchWindow()->turnLabel()), QString("Turn: 0"));
+        QCOMPARE(name(w.watchWindow()->speedLabel()), QString("Speed: Medium"));
+        QVERIFY(accessible(w.watchWindow()->turnCaptionLabel())->state().invisible);
+        QVERIFY(!accessible(w.watchWindow()->turnLabel())->state().invisible);
 
-        w.colonyWindow->buildNewButton(BuildingKind::Lab)->click();
-        w.watchWindow->nextTurnButton->click(); // >
-        w.watchWindow->fastButton->click();     // Fast
-        QCOMPARE(name(w.colonyWindow->stockLabel(Stock::Ore)), QString("Ore stock: 215 Ore"));
-        QCOMPARE(name(w.colonyWindow->countLabel(BuildingKind::Lab)), QString("Lab count: 1 Labs Online"));
-        QCOMPARE(name(w.watchWindow->turnLabel), QString("Turn: 1"));
-        QCOMPARE(name(w.watchWindow->speedLabel), QString("Speed: Fast"));
+        w.colonyWindow()->buildNewButton(BuildingKind::Lab)->click();
+        w.watchWindow()->nextTurnButton()->click(); // >
+        w.watchWindow()->fastButton()->click();     // Fast
+        QCOMPARE(name(w.colonyWindow()->stockLabel(Stock::Ore)), QString("Ore stock: 215 Ore"));
+        QCOMPARE(name(w.colonyWindow()->countLabel(BuildingKind::Lab)), QString("Lab count: 1 Labs Online"));
+        QCOMPARE(name(w.watchWindow()->turnLabel()), QString("Turn: 1"));
+        QCOMPARE(name(w.watchWindow()->speedLabel()), QString("Speed: Fast"));
         w.showWindow(GameWindowId::Vehicles);
-        w.vehiclesWindow->oreBar->setValue(63);
-        QCOMPARE(name(w.vehiclesWindow->oreAmountLabel), QString("Ore loaded: 37/100"));
-        QCOMPARE(name(w.vehiclesWindow->totalLabel), QString("Total loaded: 37/400"));
+        w.vehiclesWindow()->oreBar()->setValue(63);
+        QCOMPARE(name(w.vehiclesWindow()->oreAmountLabel()), QString("Ore loaded: 37/100"));
+        QCOMPARE(name(w.vehiclesWindow()->totalLabel()), QString("Total loaded: 37/400"));
     }
 
     // What the player's own action changed is spoken once, right after it, as news: a
@@ -379,30 +379,30 @@ private slots:
         QFETCH(QString, news);
         RunningGame g;
         MainWindow& w = *g.window;
-        w.watchWindow->pauseButton->click(); // Pause: nothing moves but the action
+        w.watchWindow()->pauseButton()->click(); // Pause: nothing moves but the action
         const auto click = [](QPushButton* button) { return [button] { button->click(); }; };
         const std::map<QString, std::function<void()>> actions{
-            {"build mine", click(w.colonyWindow->buildNewButton(BuildingKind::Mine))},
-            {"dismantle house", click(w.colonyWindow->dismantleButton(BuildingKind::House))},
-            {"fast", click(w.watchWindow->fastButton)},
-            {"medium", click(w.watchWindow->mediumButton)},
-            {"next", click(w.watchWindow->nextTurnButton)},
-            {"next five", click(w.watchWindow->nextFiveTurnsButton)},
+            {"build mine", click(w.colonyWindow()->buildNewButton(BuildingKind::Mine))},
+            {"dismantle house", click(w.colonyWindow()->dismantleButton(BuildingKind::House))},
+            {"fast", click(w.watchWindow()->fastButton())},
+            {"medium", click(w.watchWindow()->mediumButton())},
+            {"next", click(w.watchWindow()->nextTurnButton())},
+            {"next five", click(w.watchWindow()->nextFiveTurnsButton())},
             {"choose",
              [&] {
-                 w.colonyWindow->otherColoniesButton->click();
-                 w.chooserWindow->coloniesList->setCurrentRow(0);
-                 w.chooserWindow->okButton->click();
+                 w.colonyWindow()->otherColoniesButton()->click();
+                 w.chooserWindow()->coloniesList()->setCurrentRow(0);
+                 w.chooserWindow()->okButton()->click();
              }},
             {"launch",
              [&] {
                  addColonyToLists(g.game(), "SSThea");
                  w.showWindow(GameWindowId::Vehicles);
-                 QVERIFY(clickEntry(w.vehiclesWindow->originList, "Themis 1"));
-                 QVERIFY(clickEntry(w.vehiclesWindow->destinationList, "SSThea"));
-                 w.vehiclesWindow->launchButton->click();
+                 QVERIFY(clickEntry(w.vehiclesWindow()->originList(), "Themis 1"));
+                 QVERIFY(clickEntry(w.vehiclesWindow()->destinationList(), "SSThea"));
+                 w.vehiclesWindow()->launchButton()->click();
              }},
-            {"refused launch", click(w.vehiclesWindow->launchButton)},
+            {"refused launch", click(w.vehiclesWindow()->launchButton())},
         };
         const QString before = lastNews(w);
         actions.at(action)();
@@ -424,11 +424,11 @@ private slots:
         QFETCH(bool, told);
         RunningGame g;
         MainWindow& w = *g.window;
-        w.watchWindow->findChild<QPushButton*>(QStringLiteral("Command%1").arg(speedButton))->click();
+        w.watchWindow()->findChild<QPushButton*>(QStringLiteral("Command%1").arg(speedButton))->click();
         const QString speedNews = lastNews(w);
         const auto tick = [&] {
-            QTimerEvent timeout(w.watchWindow->clock->timerId());
-            QCoreApplication::sendEvent(w.watchWindow->clock, &timeout);
+            QTimerEvent timeout(w.watchWindow()->clock()->timerId());
+            QCoreApplication::sendEvent(w.watchWindow()->clock(), &timeout);
         };
         for (int turn = 1; turn <= 9; ++turn)
             tick();
@@ -514,7 +514,7 @@ private slots:
     void aFocusedCargoBarShowsIt() {
         CargoBarOpen g(&VehiclesWindow::powerBar, &VehiclesWindow::powerAmountLabel);
         QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
-        QScrollBar* before = g.window->vehiclesWindow->oreBar;
+        QScrollBar* before = g.window->vehiclesWindow()->oreBar();
         before->setFocus(Qt::TabFocusReason);
         const QImage unfocused = g.bar->grab().toImage();
         QVERIFY(!g.item->state().focused);

@@ -56,14 +56,14 @@ QStringList listEntries(QListWidget* list) {
 // A started game with the clock paused, so no tick updates anything behind a test's back.
 struct PausedGame : RunningGame {
     PausedGame() {
-        window->watchWindow->pauseButton->click();
+        window->watchWindow()->pauseButton()->click();
         boxes.notices.clear();
         boxes.boxes.clear(); // the opening story
     }
-    ColonyWindow* colonyWindow() const { return window->colonyWindow; }
-    ChooserWindow* chooser() const { return window->chooserWindow; }
+    ColonyWindow* colonyWindow() const { return window->colonyWindow(); }
+    ChooserWindow* chooser() const { return window->chooserWindow(); }
     QMdiSubWindow* active() const { return window->area()->activeSubWindow(); }
-    void activateColonyWindow() { window->area()->setActiveSubWindow(sub(window->colonyWindow)); }
+    void activateColonyWindow() { window->area()->setActiveSubWindow(sub(window->colonyWindow())); }
 };
 
 } // namespace
@@ -78,22 +78,23 @@ private slots:
         QCOMPARE(w->size(), twipsSize(9600, 6912));
         // In pixels, each rounded to the nearest: 6912 twips are 460.8.
         QCOMPARE(w->size(), QSize(640, 461));
-        QCOMPARE(w->headingLabel->text(), QString("Colony - Themis 1"));
-        QCOMPARE(w->headingLabel->font().pointSizeF(), 18.0);
-        QCOMPARE(w->headingLabel->font().weight(), QFont::Bold);
-        QCOMPARE(w->otherColoniesButton->font().weight(), QFont::Bold);
+        QCOMPARE(w->headingLabel()->text(), QString("Colony - Themis 1"));
+        QCOMPARE(w->headingLabel()->font().pointSizeF(), 18.0);
+        QCOMPARE(w->headingLabel()->font().weight(), QFont::Bold);
+        QCOMPARE(w->otherColoniesButton()->font().weight(), QFont::Bold);
         QCOMPARE(allLabels(w), (QStringList{"0 Factories Online", "1 Houses Online", "1 Mines Online",
                                             "1 Power Plants Online", "0 Rec. Centers Online", "0 Labs Online",
                                             "250 Ore", "250 Power", "250 Life Support", "250 Humans",
                                             "10 Shuttles", "10 Surplus Ore", "10 Surplus Power",
                                             "10 Surplus Life", "0 Surplus Humans", "0 Surplus Shuttles"}));
-        QCOMPARE(w->stockLabel(Stock::Ore)->parentWidget(), w->resourcesFrame);
-        QCOMPARE(w->surplusLabel(Stock::Ore)->parentWidget(), w->statusFrame);
+        QCOMPARE(w->stockLabel(Stock::Ore)->parentWidget(), w->resourcesFrame());
+        QCOMPARE(w->surplusLabel(Stock::Ore)->parentWidget(), w->statusFrame());
         QCOMPARE(w->stockLabel(Stock::Ore)->palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(w->stockLabel(Stock::Ore)->autoFillBackground());
-        QCOMPARE(w->otherColoniesButton->text(), QString("Other Colonies"));
-        QCOMPARE(w->otherColoniesButton->geometry(), twipsRect(7200, 924, 2256, 492));
-        QCOMPARE(w->otherColoniesButton->geometry(), QRect(480, 62, 150, 33)); // 61.6, 150.4 and 32.8 pixels
+        QCOMPARE(w->otherColoniesButton()->text(), QString("Other Colonies"));
+        QCOMPARE(w->otherColoniesButton()->geometry(), twipsRect(7200, 924, 2256, 492));
+        QCOMPARE(w->otherColoniesButton()->geometry(),
+                 QRect(480, 62, 150, 33)); // 61.6, 150.4 and 32.8 pixels
     }
 
     void everyKindHasItsFrame_data() {
@@ -218,9 +219,9 @@ private slots:
         w->buildNewButton(BuildingKind::Lab)->click();
         QCOMPARE(w->countLabel(BuildingKind::Lab)->text(), QString("1 Labs Online"));
         for (int turn = 1; turn <= 9; ++turn)
-            g.window->watchWindow->nextTurnButton->click();
+            g.window->watchWindow()->nextTurnButton()->click();
         QCOMPARE(w->stockLabel(Stock::Ore)->text(), QString("1 Ore"));
-        g.window->watchWindow->nextTurnButton->click();
+        g.window->watchWindow()->nextTurnButton()->click();
         // At 1 ore every kind with a building is offline; those without one still run.
         QCOMPARE(allLabels(w), (QStringList{"0 Factories Online", "1 Houses Offline", "1 Mines Offline",
                                             "1 Power Plants Offline", "0 Rec. Centers Online",
@@ -244,7 +245,7 @@ private slots:
         g.boxes.whileOpen = [&](const Box& box) {
             if (box.text == destroyed) whileTheMessageIsOpen = allLabels(w);
         };
-        g.window->watchWindow->nextTurnButton->click();
+        g.window->watchWindow()->nextTurnButton()->click();
         QCOMPARE(g.boxes.texts().back(), destroyed);
         QCOMPARE(g.boxes.boxes.back().kind, MessageKind::Plain);
         QCOMPARE(whileTheMessageIsOpen, before);
@@ -255,47 +256,47 @@ private slots:
                                             "0 Labs Offline", "0 Ore", "0 Power", "0 Life Support",
                                             "0 Humans", "0 Shuttles", "0 Surplus Ore", "0 Surplus Power",
                                             "0 Surplus Life", "0 Surplus Humans", "0 Surplus Shuttles"}));
-        QCOMPARE(w->headingLabel->text(), QString("Colony - Themis 1"));
+        QCOMPARE(w->headingLabel()->text(), QString("Colony - Themis 1"));
         // The game goes on, and the colony can still be chosen.
         QVERIFY(!g.boxes.ended);
-        g.window->watchWindow->nextTurnButton->click();
+        g.window->watchWindow()->nextTurnButton()->click();
         QCOMPARE(g.state().turnNumber, 9102);
-        QCOMPARE(listEntries(g.chooser()->coloniesList), QStringList{"Themis 1"});
+        QCOMPARE(listEntries(g.chooser()->coloniesList()), QStringList{"Themis 1"});
     }
 
     void otherColoniesOpensTheChooser() {
         PausedGame g;
-        g.colonyWindow()->otherColoniesButton->click();
+        g.colonyWindow()->otherColoniesButton()->click();
         ChooserWindow* chooser = g.chooser();
         QVERIFY(g.sub(chooser)->isVisible());
         QCOMPARE(g.active(), g.sub(chooser));
         QCOMPARE(chooser->windowTitle(), QString("Other Colonies"));
         QCOMPARE(chooser->size(), twipsSize(3132, 5400));
-        QCOMPARE(listEntries(chooser->coloniesList), QStringList{"Themis 1"});
-        QCOMPARE(chooser->defaultButton(), chooser->okButton);
-        QCOMPARE(chooser->okButton->text(), QString("OK"));
-        QCOMPARE(chooser->cancelButton->text(), QString("Cancel"));
+        QCOMPARE(listEntries(chooser->coloniesList()), QStringList{"Themis 1"});
+        QCOMPARE(chooser->defaultButton(), chooser->okButton());
+        QCOMPARE(chooser->okButton()->text(), QString("OK"));
+        QCOMPARE(chooser->cancelButton()->text(), QString("Cancel"));
     }
 
     void okWithNothingSelectedOnlyHides() {
         PausedGame g;
-        g.colonyWindow()->otherColoniesButton->click();
+        g.colonyWindow()->otherColoniesButton()->click();
         const QStringList before = allLabels(g.colonyWindow());
         const Colony themis = g.colony("Themis_1");
-        g.chooser()->okButton->click();
+        g.chooser()->okButton()->click();
         QVERIFY(!g.sub(g.chooser())->isVisible());
         QCOMPARE(g.state().currentColony, std::string("Themis_1"));
         QCOMPARE(g.colony("Themis_1"), themis);
         QCOMPARE(allLabels(g.colonyWindow()), before);
-        QCOMPARE(g.colonyWindow()->headingLabel->text(), QString("Colony - Themis 1"));
+        QCOMPARE(g.colonyWindow()->headingLabel()->text(), QString("Colony - Themis 1"));
     }
 
     void cancelChangesNothing() {
         PausedGame g;
-        g.colonyWindow()->otherColoniesButton->click();
-        g.chooser()->coloniesList->setCurrentRow(0);
+        g.colonyWindow()->otherColoniesButton()->click();
+        g.chooser()->coloniesList()->setCurrentRow(0);
         const Colony themis = g.colony("Themis_1");
-        g.chooser()->cancelButton->click();
+        g.chooser()->cancelButton()->click();
         QVERIFY(!g.sub(g.chooser())->isVisible());
         QCOMPARE(g.colony("Themis_1"), themis);
         QCOMPARE(g.colonyWindow()->stockLabel(Stock::Ore)->text(), QString("250 Ore"));
@@ -304,17 +305,17 @@ private slots:
     void choosingTheCurrentColonyTwiceUpdatesItTwice() {
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        w->otherColoniesButton->click();
-        g.chooser()->coloniesList->setCurrentRow(0);
-        g.chooser()->okButton->click();
+        w->otherColoniesButton()->click();
+        g.chooser()->coloniesList()->setCurrentRow(0);
+        g.chooser()->okButton()->click();
         QCOMPARE(w->stockLabel(Stock::Ore)->text(), QString("260 Ore"));
         QCOMPARE(w->surplusLabel(Stock::Ore)->text(), QString("10 Surplus Ore"));
         // The chooser keeps its selection for the next time.
-        w->otherColoniesButton->click();
-        QCOMPARE(g.chooser()->coloniesList->selectedItems().size(), 1);
-        g.chooser()->okButton->click();
+        w->otherColoniesButton()->click();
+        QCOMPARE(g.chooser()->coloniesList()->selectedItems().size(), 1);
+        g.chooser()->okButton()->click();
         QCOMPARE(w->stockLabel(Stock::Ore)->text(), QString("270 Ore"));
-        QCOMPARE(w->headingLabel->text(), QString("Colony - Themis 1"));
+        QCOMPARE(w->headingLabel()->text(), QString("Colony - Themis 1"));
         QCOMPARE(g.colony("Themis_1").updateCountdown, 10);
         QCOMPARE(g.state().turnNumber, 0);
     }
@@ -323,7 +324,7 @@ private slots:
         PausedGame g;
         for (const char* name : {"Thea 1", "SSCoeus", "Artemis 1", "Themis 2"})
             addColonyToLists(g.game(), name);
-        QCOMPARE(listEntries(g.chooser()->coloniesList),
+        QCOMPARE(listEntries(g.chooser()->coloniesList()),
                  (QStringList{"Artemis 1", "SSCoeus", "Thea 1", "Themis 1", "Themis 2"}));
     }
 
@@ -331,15 +332,15 @@ private slots:
         PausedGame g;
         addColonyToLists(g.game(), "SSCoeus");
         ColonyWindow* w = g.colonyWindow();
-        w->otherColoniesButton->click();
-        QListWidget* list = g.chooser()->coloniesList;
+        w->otherColoniesButton()->click();
+        QListWidget* list = g.chooser()->coloniesList();
         QListWidgetItem* coeus = list->findItems("SSCoeus", Qt::MatchExactly).front();
         const QPoint at = list->visualItemRect(coeus).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(!g.sub(g.chooser())->isVisible());
         QCOMPARE(g.state().currentColony, std::string("SSCoeus_1"));
-        QCOMPARE(w->headingLabel->text(), QString("Colony - SSCoeus"));
+        QCOMPARE(w->headingLabel()->text(), QString("Colony - SSCoeus"));
         // Nothing there yet: every kind is offline, every stock and change is 0.
         QCOMPARE(allLabels(w), (QStringList{"0 Factories Offline", "0 Houses Offline", "0 Mines Offline",
                                             "0 Power Plants Offline", "0 Rec. Centers Offline",
@@ -354,11 +355,11 @@ private slots:
 
     void enterInTheChooserPressesOk() {
         PausedGame g;
-        g.colonyWindow()->otherColoniesButton->click();
+        g.colonyWindow()->otherColoniesButton()->click();
         QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
-        g.chooser()->coloniesList->setCurrentRow(0);
-        g.chooser()->coloniesList->setFocus();
-        QTest::keyClick(g.chooser()->coloniesList, Qt::Key_Return);
+        g.chooser()->coloniesList()->setCurrentRow(0);
+        g.chooser()->coloniesList()->setFocus();
+        QTest::keyClick(g.chooser()->coloniesList(), Qt::Key_Return);
         QVERIFY(!g.sub(g.chooser())->isVisible());
         QCOMPARE(g.colonyWindow()->stockLabel(Stock::Ore)->text(), QString("260 Ore"));
     }
@@ -404,9 +405,9 @@ private slots:
         QVERIFY(!(g.sub(sheet)->windowFlags() & Qt::FramelessWindowHint));
         const DetailSheetLayout& layout = detailSheetLayout(BuildingKind(kind));
         QCOMPARE(sheet->size(), twipsSize(layout.innerWidth, layout.innerHeight));
-        QCOMPARE(sheet->okButton->geometry(),
+        QCOMPARE(sheet->okButton()->geometry(),
                  twipsRect(layout.okLeft, layout.okTop, layout.okWidth, layout.okHeight));
-        QCOMPARE(sheet->okButton->text(), QString("OK"));
+        QCOMPARE(sheet->okButton()->text(), QString("OK"));
         // A fixed-size sheet: its frame keeps its size.
         const QString resized = howTheFrameResizes(g.sub(sheet));
         QVERIFY2(resized.isEmpty(), qPrintable(resized));
@@ -433,7 +434,7 @@ private slots:
         QCOMPARE(g.active(), g.sub(sheet));
 
         // OK destroys it; the next click builds a new one.
-        sheet->okButton->click();
+        sheet->okButton()->click();
         QVERIFY(w->detailSheet(BuildingKind(kind)) == nullptr);
         QTRY_VERIFY(sheet.isNull());
         QCOMPARE(g.openWindowsNamed(sheetName), 0);
@@ -570,7 +571,7 @@ private slots:
         ColonyWindow* w = g.colonyWindow();
         w->detailsButton(BuildingKind::Mine)->click();
         QPointer<DetailSheet> first = w->detailSheet(BuildingKind::Mine);
-        first->okButton->click();
+        first->okButton()->click();
         w->detailsButton(BuildingKind::Mine)->click();
         DetailSheet* second = w->detailSheet(BuildingKind::Mine);
         QVERIFY(second != nullptr);
@@ -610,8 +611,8 @@ private slots:
             w->detailsButton(*sheetKind)->click();
             shown = w->detailSheet(*sheetKind);
         } else {
-            w->otherColoniesButton->click();
-            g.chooser()->coloniesList->setCurrentRow(0);
+            w->otherColoniesButton()->click();
+            g.chooser()->coloniesList()->setCurrentRow(0);
             shown = g.chooser();
         }
         QVERIFY(shown);
@@ -640,9 +641,9 @@ private slots:
         QVERIFY(factory->isVisible() && house->isVisible());
         const QString line = factory->findChild<QLabel*>("Label2")->text();
         addColonyToLists(g.game(), "Thea 1");
-        w->otherColoniesButton->click();
-        g.chooser()->coloniesList->setCurrentRow(0);
-        g.chooser()->okButton->click();
+        w->otherColoniesButton()->click();
+        g.chooser()->coloniesList()->setCurrentRow(0);
+        g.chooser()->okButton()->click();
         QCOMPARE(g.state().currentColony, std::string("Thea_1"));
         QCOMPARE(w->detailSheet(BuildingKind::Factory), factory);
         QVERIFY(factory->isVisible() && house->isVisible());
@@ -653,7 +654,7 @@ private slots:
     void rightReleaseOnTheBackgroundOrTheFactoriesPicture() {
         PausedGame g;
         ColonyWindow* w = g.colonyWindow();
-        QMdiSubWindow* watch = g.sub(g.window->watchWindow);
+        QMdiSubWindow* watch = g.sub(g.window->watchWindow());
         const QPoint bare(twips(60), twips(6860)); // below the Status frame
         QVERIFY(w->childAt(bare) == nullptr);
 
@@ -674,8 +675,8 @@ private slots:
                                    w->stockLabel(Stock::Ore),
                                    w->countLabel(BuildingKind::Factory),
                                    w->buildingFrame(BuildingKind::Mine),
-                                   w->statusFrame,
-                                   w->headingLabel};
+                                   w->statusFrame(),
+                                   w->headingLabel()};
         for (QWidget* other : others) {
             g.activateColonyWindow();
             QTest::mouseRelease(other, Qt::RightButton, {}, QPoint(2, 2));

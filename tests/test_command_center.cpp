@@ -18,7 +18,7 @@
 namespace {
 
 // One of the command center's buttons, for a table of cases.
-using CenterButton = QPushButton* CommandCenter::*;
+using CenterButton = QPushButton* (CommandCenter::*)() const;
 
 // The visible sub-windows and which one is active: what "every window as it was" means.
 struct WindowsAsTheyAre {
@@ -61,7 +61,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QRect, rect);
         RunningGame g;
-        CommandCenter* panel = g.window->commandCenter;
+        CommandCenter* panel = g.window->commandCenter();
         auto* button = panel->findChild<QPushButton*>(name);
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(), caption);
@@ -70,14 +70,14 @@ private slots:
 
     void theLoadWritesTheNoticeAndStretchesTheFrame() {
         RunningGame g;
-        CommandCenter* panel = g.window->commandCenter;
+        CommandCenter* panel = g.window->commandCenter();
         QCOMPARE(panel->objectName(), QString("Form1"));
         QCOMPARE(panel->windowTitle(), QString("Command Center"));
         QCOMPARE(panel->size(), twipsSize(9600, 1284));
-        QCOMPARE(panel->noticeLabel->text(), QString(QChar(169)) + QString(" Quenvarra"));
-        QCOMPARE(panel->noticeLabel->pos(), QPoint(twips(2784), twips(960)));
+        QCOMPARE(panel->noticeLabel()->text(), QString(QChar(169)) + QString(" Quenvarra"));
+        QCOMPARE(panel->noticeLabel()->pos(), QPoint(twips(2784), twips(960)));
         // The whole notice shows: the label grew to its text.
-        QVERIFY(panel->noticeLabel->width() >= panel->noticeLabel->sizeHint().width());
+        QVERIFY(panel->noticeLabel()->width() >= panel->noticeLabel()->sizeHint().width());
         QCOMPARE(panel->findChild<QWidget*>("Shape99")->geometry(), panel->rect());
         QVERIFY(g.sub(panel)->windowFlags() & Qt::FramelessWindowHint);
     }
@@ -95,15 +95,15 @@ private slots:
         QFETCH(QString, window);
         RunningGame g;
         QCOMPARE(g.openWindowsNamed(window), 0);
-        QPushButton* pressed = g.window->commandCenter->*button;
+        QPushButton* pressed = (g.window->commandCenter()->*button)();
         pressed->click();
         QCOMPARE(g.openWindowsNamed(window), 1);
         QMdiSubWindow* active = g.window->area()->activeSubWindow();
         QVERIFY(active != nullptr);
         QCOMPARE(active->widget()->objectName(), window);
         // Pressed again after another window came forward: the same one window, in front.
-        g.window->commandCenter->scienceButton->click();
-        if (window == "Form10") g.window->commandCenter->vehiclesButton->click();
+        g.window->commandCenter()->scienceButton()->click();
+        if (window == "Form10") g.window->commandCenter()->vehiclesButton()->click();
         pressed->click();
         QCOMPARE(g.window->area()->activeSubWindow(), active);
         QCOMPARE(g.openWindowsNamed(window), 1);
@@ -112,24 +112,24 @@ private slots:
 
     void helpTwiceIsOneWindow() {
         RunningGame g;
-        g.window->commandCenter->helpButton->click();
-        QPointer<HelpWindow> first = g.window->helpWindow;
+        g.window->commandCenter()->helpButton()->click();
+        QPointer<HelpWindow> first = g.window->helpWindow();
         QVERIFY(!first.isNull());
-        g.window->commandCenter->helpButton->click();
+        g.window->commandCenter()->helpButton()->click();
         g.action("mnuHelpHelp")->trigger();
-        QCOMPARE(g.window->helpWindow.data(), first.data());
+        QCOMPARE(g.window->helpWindow(), first.data());
         QCOMPARE(g.openWindowsNamed("QuenHelp"), 1);
         QCOMPARE(g.window->findChildren<HelpWindow*>().size(), 1);
     }
 
     void returnToRealityAnsweredNoChangesNothing() {
         RunningGame g;
-        g.window->commandCenter->scienceButton->click(); // the science viewer open, in front
-        g.window->watchWindow->nextTurnButton->click();  // a turn has passed
+        g.window->commandCenter()->scienceButton()->click(); // the science viewer open, in front
+        g.window->watchWindow()->nextTurnButton()->click();  // a turn has passed
         const WindowsAsTheyAre before(g);
         const Colony themis = g.colony("Themis_1");
         g.boxes.answers = {false};
-        g.window->commandCenter->quitButton->click();
+        g.window->commandCenter()->quitButton()->click();
         QCOMPARE(g.boxes.boxes.size(), std::size_t(3));
         QCOMPARE(g.boxes.boxes.back().kind, MessageKind::Question);
         QCOMPARE(g.boxes.boxes.back().text, std::string("Return to reality?"));
@@ -137,8 +137,8 @@ private slots:
         QVERIFY(WindowsAsTheyAre(g) == before);
         QCOMPARE(g.state().turnNumber, 1);
         QCOMPARE(g.colony("Themis_1"), themis);
-        QVERIFY(g.window->watchWindow->clock->isActive());
-        QCOMPARE(g.window->watchWindow->clock->interval(), 5000);
+        QVERIFY(g.window->watchWindow()->clock()->isActive());
+        QCOMPARE(g.window->watchWindow()->clock()->interval(), 5000);
     }
 
     void returnToRealityThroughARealBox() {
@@ -148,14 +148,14 @@ private slots:
         BoxAnswerer answerer;
         answerer.presses = {"OK", "OK", "&No"};
         w.startUp();
-        w.commandCenter->quitButton->click();
+        w.commandCenter()->quitButton()->click();
         QCOMPARE(answerer.seen.size(), std::size_t(3));
         QCOMPARE(answerer.seen[2].title, QString("Quenvarra"));
         QCOMPARE(answerer.seen[2].text, QString("Return to reality?"));
         QCOMPARE(answerer.seen[2].icon, QMessageBox::Question);
         QCOMPARE(answerer.seen[2].buttons.size(), 2);
         QVERIFY(w.isVisible());
-        QVERIFY(w.watchWindow->clock->isActive());
+        QVERIFY(w.watchWindow()->clock()->isActive());
     }
 
     void returnToRealityAnsweredYesEndsTheProgram() {
@@ -163,15 +163,15 @@ private slots:
         g.boxes.answers = {true};
         // The handler itself, so that the test's stand-in for the end of the program does not
         // unwind through Qt's own frames (the button's wiring is tested with No above).
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, g.window->commandCenter->askToQuit());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, g.window->commandCenter()->askToQuit());
         QVERIFY(g.boxes.ended);
         QCOMPARE(g.boxes.boxes.size(), std::size_t(3));
     }
 
     void theRightButtonReleasedBringsUpTheWatch() {
         RunningGame g;
-        CommandCenter* panel = g.window->commandCenter;
-        QMdiSubWindow* watch = g.sub(g.window->watchWindow);
+        CommandCenter* panel = g.window->commandCenter();
+        QMdiSubWindow* watch = g.sub(g.window->watchWindow());
         // The watch is already open; the command center is in front of it.
         QVERIFY(watch->isVisible());
         g.window->showWindow(GameWindowId::CommandCenter);
@@ -191,7 +191,7 @@ private slots:
 
         // On a button, the right button is the button's own business.
         g.window->showWindow(GameWindowId::CommandCenter);
-        QTest::mouseClick(panel->scienceButton, Qt::RightButton);
+        QTest::mouseClick(panel->scienceButton(), Qt::RightButton);
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(panel));
     }
 };

@@ -56,9 +56,9 @@ private slots:
         QCOMPARE(w.windowIcon().cacheKey(), icon);
         // The help window is built on demand, long after the others.
         w.showWindow(GameWindowId::Help);
-        const std::initializer_list<QWidget*> windows{w.colonyWindow,  w.commandCenter,    w.watchWindow,
-                                                      w.chooserWindow, w.vehiclesWindow,   w.exploreWindow,
-                                                      w.scienceWindow, w.helpWindow.data()};
+        const std::initializer_list<QWidget*> windows{
+            w.colonyWindow(),   w.commandCenter(), w.watchWindow(),   w.chooserWindow(),
+            w.vehiclesWindow(), w.exploreWindow(), w.scienceWindow(), w.helpWindow()};
         for (QWidget* window : windows) {
             QVERIFY(window != nullptr);
             QMdiSubWindow* sub = g.sub(window);

@@ -17,7 +17,7 @@
 namespace {
 
 // One of the help window's topic buttons, for a table of cases.
-using HelpButton = QPushButton* HelpWindow::*;
+using HelpButton = QPushButton* (HelpWindow::*)() const;
 
 const QString openingWording =
     "The colonies window is used to manage colonies.  First, you can build building (if you have enough "
@@ -45,13 +45,13 @@ const QString coloniesTopic =
     "other colonies to choose from.";
 
 HelpWindow* openHelp(RunningGame& g) {
-    g.window->commandCenter->helpButton->click();
-    return g.window->helpWindow;
+    g.window->commandCenter()->helpButton()->click();
+    return g.window->helpWindow();
 }
 
 // Runs the event loop until the unloaded window is really gone.
 bool unloaded(RunningGame& g) {
-    return QTest::qWaitFor([&] { return g.window->helpWindow.isNull(); }, 2000);
+    return QTest::qWaitFor([&] { return g.window->helpWindow() == nullptr; }, 2000);
 }
 
 } // namespace
@@ -75,28 +75,28 @@ private slots:
         QVERIFY(!(g.sub(help)->windowFlags() & Qt::FramelessWindowHint));
         QVERIFY(help->autoFillBackground());
         QCOMPARE(help->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-        QVERIFY(help->topicText->isReadOnly());
-        QCOMPARE(help->topicText->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QCOMPARE(help->topicText->geometry(), twipsRect(1980, 630, 4515, 4785));
-        QCOMPARE(help->topicsLabel->text(), QString("Topics:"));
-        QCOMPARE(help->topicsLabel->geometry(), twipsRect(540, 180, 870, 300));
-        QCOMPARE(help->informationLabel->text(), QString("Information on current topic:"));
-        QCOMPARE(help->informationLabel->geometry(), twipsRect(2520, 180, 3435, 300));
+        QVERIFY(help->topicText()->isReadOnly());
+        QCOMPARE(help->topicText()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(help->topicText()->geometry(), twipsRect(1980, 630, 4515, 4785));
+        QCOMPARE(help->topicsLabel()->text(), QString("Topics:"));
+        QCOMPARE(help->topicsLabel()->geometry(), twipsRect(540, 180, 870, 300));
+        QCOMPARE(help->informationLabel()->text(), QString("Information on current topic:"));
+        QCOMPARE(help->informationLabel()->geometry(), twipsRect(2520, 180, 3435, 300));
     }
 
     void buttonsInAColumnInTabOrder() {
         RunningGame g;
         HelpWindow* help = openHelp(g);
         const std::pair<QPushButton*, QString> column[] = {
-            {help->coloniesButton, "Colonies"},
-            {help->vehiclesButton, "Vehicles"},
-            {help->exploreButton, "Explore"},
-            {help->scienceButton, "Science"},
-            {help->speedButton, "Speed"},
-            {help->commandCenterButton, "Command Center"},
-            {help->strategiesButton, "Strategies"},
-            {help->eventsButton, "Events"},
-            {help->okButton, "OK"},
+            {help->coloniesButton(), "Colonies"},
+            {help->vehiclesButton(), "Vehicles"},
+            {help->exploreButton(), "Explore"},
+            {help->scienceButton(), "Science"},
+            {help->speedButton(), "Speed"},
+            {help->commandCenterButton(), "Command Center"},
+            {help->strategiesButton(), "Strategies"},
+            {help->eventsButton(), "Events"},
+            {help->okButton(), "OK"},
         };
         for (int i = 0; i < 9; ++i) {
             const auto& [button, caption] = column[i];
@@ -160,34 +160,34 @@ private slots:
         QFETCH(QString, text);
         RunningGame g;
         HelpWindow* help = openHelp(g);
-        QCOMPARE(help->topicText->toPlainText(), openingWording);
-        QPushButton* topic = help->*button;
+        QCOMPARE(help->topicText()->toPlainText(), openingWording);
+        QPushButton* topic = (help->*button)();
         topic->click();
-        QCOMPARE(help->topicText->toPlainText(), text);
+        QCOMPARE(help->topicText()->toPlainText(), text);
         // Pressed again: the same text, nothing appended.
         topic->click();
-        QCOMPARE(help->topicText->toPlainText(), text);
+        QCOMPARE(help->topicText()->toPlainText(), text);
         // Another topic replaces it.
-        (button == &HelpWindow::strategiesButton ? help->eventsButton : help->strategiesButton)->click();
-        QVERIFY(help->topicText->toPlainText() != text);
+        (button == &HelpWindow::strategiesButton ? help->eventsButton() : help->strategiesButton())->click();
+        QVERIFY(help->topicText()->toPlainText() != text);
         QVERIFY(g.openWindowsNamed("QuenHelp") == 1);
     }
 
     void okUnloadsAndTheHelpReturnsWithItsOpeningWording() {
         RunningGame g;
         HelpWindow* help = openHelp(g);
-        QCOMPARE(help->topicText->toPlainText(), openingWording);
-        help->coloniesButton->click();
-        QCOMPARE(help->topicText->toPlainText(), coloniesTopic);
-        help->okButton->click();
+        QCOMPARE(help->topicText()->toPlainText(), openingWording);
+        help->coloniesButton()->click();
+        QCOMPARE(help->topicText()->toPlainText(), coloniesTopic);
+        help->okButton()->click();
         QVERIFY(unloaded(g));
         QCOMPARE(g.openWindowsNamed("QuenHelp"), 0);
 
         g.action("mnuHelpHelp")->trigger();
-        HelpWindow* again = g.window->helpWindow;
+        HelpWindow* again = g.window->helpWindow();
         QVERIFY(again != nullptr);
         QCOMPARE(g.openWindowsNamed("QuenHelp"), 1);
-        QCOMPARE(again->topicText->toPlainText(), openingWording);
+        QCOMPARE(again->topicText()->toPlainText(), openingWording);
         QCOMPARE(g.sub(again)->pos(), QPoint(twips(2016), twips(2172)));
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(again));
     }
@@ -195,10 +195,10 @@ private slots:
     void theTitleBarCloseUnloadsItToo() {
         RunningGame g;
         HelpWindow* help = openHelp(g);
-        help->eventsButton->click();
+        help->eventsButton()->click();
         g.sub(help)->close();
         QVERIFY(unloaded(g));
-        QCOMPARE(openHelp(g)->topicText->toPlainText(), openingWording);
+        QCOMPARE(openHelp(g)->topicText()->toPlainText(), openingWording);
         QCOMPARE(g.window->findChildren<HelpWindow*>().size(), 1);
     }
 };

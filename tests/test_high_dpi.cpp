@@ -52,7 +52,7 @@ private slots:
         QFETCH(int, kind);
         RunningGame g;
         const BuildingControls& row = buildingControlsOf(BuildingKind(kind));
-        auto* picture = g.window->colonyWindow->picture(row.kind);
+        auto* picture = g.window->colonyWindow()->picture(row.kind);
         const QImage art = buildingPicture(row.kind).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(art.size(), QSize(70, 70));
 
@@ -87,7 +87,7 @@ private slots:
     // left, further out on the bottom and right; each line two device pixels thick.
     void framesAreEtchedAsThickOnEveryEdge() {
         RunningGame g;
-        QGroupBox* frame = g.window->colonyWindow->resourcesFrame;
+        QGroupBox* frame = g.window->colonyWindow()->resourcesFrame();
         const QImage shown = grabbed(frame);
         const int w = shown.width();
         const int h = shown.height();
@@ -110,7 +110,7 @@ private slots:
     // The frame of a fixed window runs along its very edge, two device pixels on each side.
     void fixedWindowOutlinesAreEven() {
         RunningGame g;
-        const QImage shown = grabbed(g.window->colonyWindow);
+        const QImage shown = grabbed(g.window->colonyWindow());
         const int w = shown.width();
         const int h = shown.height();
         const QColor grey = shown.pixelColor(w / 2, h - 8);

@@ -86,7 +86,7 @@ struct KeyboardGame : RunningGame {
             if (name == QLatin1String(windowName)) window->showWindow(id);
         for (const BuildingControls& kind : buildingControls)
             if (name == QLatin1String(detailSheetLayout(kind.kind).name))
-                window->colonyWindow->detailsButton(kind.kind)->click();
+                window->colonyWindow()->detailsButton(kind.kind)->click();
         return active() != nullptr && active()->objectName() == name ? qobject_cast<GameWindow*>(active())
                                                                      : nullptr;
     }
@@ -101,71 +101,71 @@ private slots:
         KeyboardGame g;
         MainWindow& w = *g.window;
         // Start-up leaves the keyboard with the watch window, shown last.
-        QCOMPARE(g.active(), w.watchWindow);
+        QCOMPARE(g.active(), w.watchWindow());
         QVERIFY(g.keyboardOnScreen());
 
         // Pause, so that only the keys move the turns; then ">" once.
-        QVERIFY(tabTo(w.watchWindow->pauseButton));
+        QVERIFY(tabTo(w.watchWindow()->pauseButton()));
         press(Qt::Key_Space);
-        QCOMPARE(w.watchWindow->speedLabel->text(), QString("Speed: Pause"));
-        QVERIFY(tabTo(w.watchWindow->nextTurnButton));
+        QCOMPARE(w.watchWindow()->speedLabel()->text(), QString("Speed: Pause"));
+        QVERIFY(tabTo(w.watchWindow()->nextTurnButton()));
         press(Qt::Key_Space);
-        QCOMPARE(w.watchWindow->turnLabel->text(), QString(" 1"));
+        QCOMPARE(w.watchWindow()->turnLabel()->text(), QString(" 1"));
 
         // Over to the colony window, and a lab built.
         walkWindows(1);
-        QCOMPARE(g.active(), w.colonyWindow);
-        QVERIFY(tabTo(w.colonyWindow->buildNewButton(BuildingKind::Lab)));
+        QCOMPARE(g.active(), w.colonyWindow());
+        QVERIFY(tabTo(w.colonyWindow()->buildNewButton(BuildingKind::Lab)));
         press(Qt::Key_Space);
-        QCOMPARE(w.colonyWindow->countLabel(BuildingKind::Lab)->text(), QString("1 Labs Online"));
-        QCOMPARE(w.colonyWindow->stockLabel(Stock::Ore)->text(), QString("215 Ore"));
-        QCOMPARE(w.colonyWindow->stockLabel(Stock::Humans)->text(), QString("215 Humans"));
+        QCOMPARE(w.colonyWindow()->countLabel(BuildingKind::Lab)->text(), QString("1 Labs Online"));
+        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Ore)->text(), QString("215 Ore"));
+        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Humans)->text(), QString("215 Humans"));
 
         // A quick Ctrl+Tab goes back to the watch window, where the keyboard was left on ">".
         press(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(g.active(), w.watchWindow);
-        QCOMPARE(focused(), w.watchWindow->nextTurnButton);
-        QVERIFY(tabTo(w.watchWindow->nextFiveTurnsButton));
+        QCOMPARE(g.active(), w.watchWindow());
+        QCOMPARE(focused(), w.watchWindow()->nextTurnButton());
+        QVERIFY(tabTo(w.watchWindow()->nextFiveTurnsButton()));
         press(Qt::Key_Space);
         press(Qt::Key_Space);
-        QCOMPARE(w.watchWindow->turnLabel->text(), QString(" 11"));
+        QCOMPARE(w.watchWindow()->turnLabel()->text(), QString(" 11"));
         // Turn 10 updated the colony: every building online, the lab paid for, the crew grown.
-        QCOMPARE(w.colonyWindow->stockLabel(Stock::Ore)->text(), QString("220 Ore"));
-        QCOMPARE(w.colonyWindow->surplusLabel(Stock::Ore)->text(), QString("5 Surplus Ore"));
-        QCOMPARE(w.colonyWindow->stockLabel(Stock::Humans)->text(), QString("221 Humans"));
-        QCOMPARE(w.colonyWindow->countLabel(BuildingKind::Lab)->text(), QString("1 Labs Online"));
+        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Ore)->text(), QString("220 Ore"));
+        QCOMPARE(w.colonyWindow()->surplusLabel(Stock::Ore)->text(), QString("5 Surplus Ore"));
+        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Humans)->text(), QString("221 Humans"));
+        QCOMPARE(w.colonyWindow()->countLabel(BuildingKind::Lab)->text(), QString("1 Labs Online"));
 
         // The chooser from the colony window: Space opens it, Space picks the colony under the
         // keyboard, Return chooses.
         press(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(g.active(), w.colonyWindow);
-        QVERIFY(tabTo(w.colonyWindow->otherColoniesButton));
+        QCOMPARE(g.active(), w.colonyWindow());
+        QVERIFY(tabTo(w.colonyWindow()->otherColoniesButton()));
         press(Qt::Key_Space);
-        QCOMPARE(g.active(), w.chooserWindow);
-        QVERIFY(tabTo(w.chooserWindow->coloniesList));
+        QCOMPARE(g.active(), w.chooserWindow());
+        QVERIFY(tabTo(w.chooserWindow()->coloniesList()));
         press(Qt::Key_Space);
-        QCOMPARE(w.chooserWindow->coloniesList->selectedItems().size(), 1);
+        QCOMPARE(w.chooserWindow()->coloniesList()->selectedItems().size(), 1);
         press(Qt::Key_Return);
-        QVERIFY(!g.sub(w.chooserWindow)->isVisible());
-        QCOMPARE(g.active(), w.colonyWindow);
+        QVERIFY(!g.sub(w.chooserWindow())->isVisible());
+        QCOMPARE(g.active(), w.colonyWindow());
         QVERIFY(g.keyboardOnScreen());
         // Choosing ran the colony's update at once.
-        QCOMPARE(w.colonyWindow->stockLabel(Stock::Ore)->text(), QString("225 Ore"));
+        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Ore)->text(), QString("225 Ore"));
 
         // The vehicles window from the menu, a cargo set with the arrow keys, and its OK.
         press(Qt::Key_W, Qt::AltModifier);
         press(Qt::Key_V);
-        QCOMPARE(g.active(), w.vehiclesWindow);
-        QVERIFY(tabTo(w.vehiclesWindow->oreBar));
+        QCOMPARE(g.active(), w.vehiclesWindow());
+        QVERIFY(tabTo(w.vehiclesWindow()->oreBar()));
         for (int i = 0; i < 5; ++i)
             press(Qt::Key_Up);
-        QCOMPARE(w.vehiclesWindow->oreAmountLabel->text(), QString("5/100"));
-        QVERIFY(tabTo(w.vehiclesWindow->launchButton));
+        QCOMPARE(w.vehiclesWindow()->oreAmountLabel()->text(), QString("5/100"));
+        QVERIFY(tabTo(w.vehiclesWindow()->launchButton()));
         press(Qt::Key_Space);
         QCOMPARE(g.boxes.texts().back(), std::string("Choose a Origin or Destination colony."));
-        QVERIFY(tabTo(w.vehiclesWindow->okButton));
+        QVERIFY(tabTo(w.vehiclesWindow()->okButton()));
         press(Qt::Key_Space);
-        QVERIFY(!g.sub(w.vehiclesWindow)->isVisible());
+        QVERIFY(!g.sub(w.vehiclesWindow())->isVisible());
         QVERIFY(g.keyboardOnScreen());
         QCOMPARE(g.state().turnNumber, 11);
     }
@@ -174,18 +174,18 @@ private slots:
     void enterPressesTheFocusedButton() {
         KeyboardGame g;
         MainWindow& w = *g.window;
-        w.watchWindow->pauseButton->click(); // Pause
+        w.watchWindow()->pauseButton()->click(); // Pause
         w.showWindow(GameWindowId::Chooser);
-        w.chooserWindow->coloniesList->setCurrentRow(0);
-        QVERIFY(tabTo(w.chooserWindow->cancelButton));
+        w.chooserWindow()->coloniesList()->setCurrentRow(0);
+        QVERIFY(tabTo(w.chooserWindow()->cancelButton()));
         press(Qt::Key_Return);
-        QVERIFY(!g.sub(w.chooserWindow)->isVisible());
-        QCOMPARE(w.colonyWindow->stockLabel(Stock::Ore)->text(),
+        QVERIFY(!g.sub(w.chooserWindow())->isVisible());
+        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Ore)->text(),
                  QString("250 Ore")); // Cancel: nothing chosen
         w.showWindow(GameWindowId::Chooser);
-        QVERIFY(tabTo(w.chooserWindow->coloniesList));
+        QVERIFY(tabTo(w.chooserWindow()->coloniesList()));
         press(Qt::Key_Return);
-        QCOMPARE(w.colonyWindow->stockLabel(Stock::Ore)->text(),
+        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Ore)->text(),
                  QString("260 Ore")); // OK: chosen and updated
     }
 
@@ -242,26 +242,26 @@ private slots:
         KeyboardGame g;
         MainWindow& w = *g.window;
         // Only the windows on screen, in the order the game opened them.
-        const QList<QWidget*> round{w.colonyWindow, w.commandCenter, w.watchWindow};
-        QCOMPARE(g.active(), w.watchWindow);
+        const QList<QWidget*> round{w.colonyWindow(), w.commandCenter(), w.watchWindow()};
+        QCOMPARE(g.active(), w.watchWindow());
         for (int i = 0; i < 4; ++i) {
             walkWindows(1);
             QCOMPARE(g.active(), round[i % 3]);
             QVERIFY(g.keyboardOnScreen());
         }
         walkWindows(2); // from the colony window past the command center
-        QCOMPARE(g.active(), w.watchWindow);
+        QCOMPARE(g.active(), w.watchWindow());
         // A quick Ctrl+Tab goes back and forth between the last two windows.
         press(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(g.active(), w.colonyWindow);
+        QCOMPARE(g.active(), w.colonyWindow());
         press(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(g.active(), w.watchWindow);
+        QCOMPARE(g.active(), w.watchWindow());
         // A window opened later joins the walk.
         w.showWindow(GameWindowId::Science);
         walkWindows(1);
-        QCOMPARE(g.active(), w.colonyWindow);
+        QCOMPARE(g.active(), w.colonyWindow());
         walkWindows(3);
-        QCOMPARE(g.active(), w.scienceWindow);
+        QCOMPARE(g.active(), w.scienceWindow());
     }
 
     void menusOpenByTheirAccessKeys_data() {
@@ -304,15 +304,15 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<OkButton>("ok");
         QTest::newRow("vehicles, hidden")
-            << "Form6" << +[](MainWindow& w) { return w.vehiclesWindow->okButton; };
+            << "Form6" << +[](MainWindow& w) { return w.vehiclesWindow()->okButton(); };
         QTest::newRow("science, hidden")
-            << "Form10" << +[](MainWindow& w) { return w.scienceWindow->okButton; };
+            << "Form10" << +[](MainWindow& w) { return w.scienceWindow()->okButton(); };
         QTest::newRow("chooser, cancelled")
-            << "Form5" << +[](MainWindow& w) { return w.chooserWindow->cancelButton; };
+            << "Form5" << +[](MainWindow& w) { return w.chooserWindow()->cancelButton(); };
         QTest::newRow("help, destroyed")
-            << "QuenHelp" << +[](MainWindow& w) { return w.helpWindow->okButton; };
+            << "QuenHelp" << +[](MainWindow& w) { return w.helpWindow()->okButton(); };
         QTest::newRow("lab details, destroyed") << "Form13" << +[](MainWindow& w) {
-            return w.colonyWindow->detailSheet(BuildingKind::Lab)->okButton;
+            return w.colonyWindow()->detailSheet(BuildingKind::Lab)->okButton();
         };
     }
     void closingAWindowHandsOnTheKeyboard() {

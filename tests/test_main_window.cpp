@@ -31,7 +31,7 @@
 namespace {
 
 // One of the watch window's buttons, for a table of cases.
-using WatchButton = QPushButton* WatchWindow::*;
+using WatchButton = QPushButton* (WatchWindow::*)() const;
 
 // A window that uses the game and the seam as it goes, as any window may until it is gone: it
 // reads the current colony, shows a box and tells the other windows of a founding.
@@ -82,27 +82,27 @@ const BoxOpener boxOpeners[] = {
     {"Build New refused", "You don't have enough resources.", "OK",
      [](MainWindow& w) {
          colonyByKey(w.game().state, "Themis_1")->ore = 0;
-         w.colonyWindow->buildNewButton(BuildingKind::Lab)->click();
+         w.colonyWindow()->buildNewButton(BuildingKind::Lab)->click();
      }},
     {"cargo launch refused", "Choose a Origin or Destination colony.", "OK",
      [](MainWindow& w) {
          w.showWindow(GameWindowId::Vehicles);
-         w.vehiclesWindow->launchButton->click();
+         w.vehiclesWindow()->launchButton()->click();
      }},
     {"probe launch refused", "Select a planet to probe or a colony to use the shuttle from.", "OK",
      [](MainWindow& w) {
          w.showWindow(GameWindowId::Explore);
-         w.exploreWindow->launchProbeButton->click();
+         w.exploreWindow()->launchProbeButton()->click();
      }},
     {"exploration launch refused", "Choose a hemisphere to explore or a colony to use a shuttle from.", "OK",
      [](MainWindow& w) {
          w.showWindow(GameWindowId::Explore);
-         w.exploreWindow->launchExplorationButton->click();
+         w.exploreWindow()->launchExplorationButton()->click();
      }},
     {"Really Quit? answered No", "Really Quit?", "&No",
      [](MainWindow& w) { w.findChild<QAction*>("mnuExit")->trigger(); }},
     {"Return to reality? answered No", "Return to reality?", "&No",
-     [](MainWindow& w) { w.commandCenter->quitButton->click(); }},
+     [](MainWindow& w) { w.commandCenter()->quitButton()->click(); }},
     {"E-Mail", "To get additional help, E-Mail '", "OK",
      [](MainWindow& w) { w.findChild<QAction*>("mnuEMail")->trigger(); }},
 };
@@ -117,10 +117,10 @@ QStringList itemsOf(const QListWidget* list) {
 // What is wrong with the windows start-up loads hidden (the chooser, Vehicles, Explore and
 // Science), measured against what they hold before the first turn: nothing when all is well.
 QStringList hiddenWindowFaults(MainWindow& w) {
-    const std::pair<GameWindow*, const char*> windows[] = {{w.chooserWindow, "chooserWindow"},
-                                                           {w.vehiclesWindow, "vehiclesWindow"},
-                                                           {w.exploreWindow, "exploreWindow"},
-                                                           {w.scienceWindow, "scienceWindow"}};
+    const std::pair<GameWindow*, const char*> windows[] = {{w.chooserWindow(), "chooserWindow"},
+                                                           {w.vehiclesWindow(), "vehiclesWindow"},
+                                                           {w.exploreWindow(), "exploreWindow"},
+                                                           {w.scienceWindow(), "scienceWindow"}};
     QStringList faults;
     for (const auto& [window, name] : windows) {
         if (window == nullptr) {
@@ -140,16 +140,16 @@ QStringList hiddenWindowFaults(MainWindow& w) {
         const char* name;
         QStringList items;
     } lists[] = {
-        {w.chooserWindow->coloniesList, "chooserWindow->coloniesList", {"Themis 1"}},
-        {w.vehiclesWindow->originList, "vehiclesWindow->originList", {"Themis 1"}},
-        {w.vehiclesWindow->destinationList, "vehiclesWindow->destinationList", {"Themis 1"}},
-        {w.exploreWindow->probePlanetList,
-         "exploreWindow->probePlanetList",
+        {w.chooserWindow()->coloniesList(), "chooserWindow->coloniesList()", {"Themis 1"}},
+        {w.vehiclesWindow()->originList(), "vehiclesWindow->originList()", {"Themis 1"}},
+        {w.vehiclesWindow()->destinationList(), "vehiclesWindow->destinationList()", {"Themis 1"}},
+        {w.exploreWindow()->probePlanetList(),
+         "exploreWindow->probePlanetList()",
          {"Artemis", "Coeus", "Phoebe", "Thea", "Themis"}},
-        {w.exploreWindow->hemisphereList, "exploreWindow->hemisphereList", {"NE", "NW", "SE", "SW"}},
-        {w.exploreWindow->explorationColonyList, "exploreWindow->explorationColonyList", {"Themis 1"}},
-        {w.exploreWindow->probeColonyList, "exploreWindow->probeColonyList", {"Themis 1"}},
-        {w.scienceWindow->inventionsList, "scienceWindow->inventionsList", {}},
+        {w.exploreWindow()->hemisphereList(), "exploreWindow->hemisphereList()", {"NE", "NW", "SE", "SW"}},
+        {w.exploreWindow()->explorationColonyList(), "exploreWindow->explorationColonyList()", {"Themis 1"}},
+        {w.exploreWindow()->probeColonyList(), "exploreWindow->probeColonyList()", {"Themis 1"}},
+        {w.scienceWindow()->inventionsList(), "scienceWindow->inventionsList()", {}},
     };
     for (const auto& l : lists)
         if (itemsOf(l.list) != l.items)
@@ -160,31 +160,32 @@ QStringList hiddenWindowFaults(MainWindow& w) {
         const char* name;
         const char* text;
     } labels[] = {
-        {w.vehiclesWindow->oreAmountLabel, "vehiclesWindow->oreAmountLabel", "0/100"},
-        {w.vehiclesWindow->powerAmountLabel, "vehiclesWindow->powerAmountLabel", "0/100"},
-        {w.vehiclesWindow->lifeSupportAmountLabel, "vehiclesWindow->lifeSupportAmountLabel", "0/100"},
-        {w.vehiclesWindow->humansAmountLabel, "vehiclesWindow->humansAmountLabel", "0/100"},
-        {w.vehiclesWindow->totalLabel, "vehiclesWindow->totalLabel", "0/400"},
-        {w.scienceWindow->inventionsLabel, "scienceWindow->inventionsLabel", "Inventions:"},
-        {w.scienceWindow->sciencePointsLabel, "scienceWindow->sciencePointsLabel", "Science Points - 10 "},
+        {w.vehiclesWindow()->oreAmountLabel(), "vehiclesWindow->oreAmountLabel()", "0/100"},
+        {w.vehiclesWindow()->powerAmountLabel(), "vehiclesWindow->powerAmountLabel()", "0/100"},
+        {w.vehiclesWindow()->lifeSupportAmountLabel(), "vehiclesWindow->lifeSupportAmountLabel()", "0/100"},
+        {w.vehiclesWindow()->humansAmountLabel(), "vehiclesWindow->humansAmountLabel()", "0/100"},
+        {w.vehiclesWindow()->totalLabel(), "vehiclesWindow->totalLabel()", "0/400"},
+        {w.scienceWindow()->inventionsLabel(), "scienceWindow->inventionsLabel()", "Inventions:"},
+        {w.scienceWindow()->sciencePointsLabel(), "scienceWindow->sciencePointsLabel()",
+         "Science Points - 10 "},
     };
     for (const auto& l : labels)
         if (l.label->text() != QLatin1String(l.text))
             faults << QString("%1 reads %2").arg(l.name, l.label->text());
 
-    for (const QScrollBar* bar : {w.vehiclesWindow->oreBar, w.vehiclesWindow->powerBar,
-                                  w.vehiclesWindow->lifeSupportBar, w.vehiclesWindow->humansBar})
+    for (const QScrollBar* bar : {w.vehiclesWindow()->oreBar(), w.vehiclesWindow()->powerBar(),
+                                  w.vehiclesWindow()->lifeSupportBar(), w.vehiclesWindow()->humansBar()})
         if (bar->value() != bar->maximum()) faults << bar->objectName() + " is not at the bottom";
     // No planet can be explored before its probe, and Crius is not known yet.
-    for (const QRadioButton* option : {w.exploreWindow->themisOption, w.exploreWindow->theaOption,
-                                       w.exploreWindow->phoebeOption, w.exploreWindow->artemisOption})
+    for (const QRadioButton* option : {w.exploreWindow()->themisOption(), w.exploreWindow()->theaOption(),
+                                       w.exploreWindow()->phoebeOption(), w.exploreWindow()->artemisOption()})
         if (option->isEnabled() || option->isHidden() || option->isChecked())
             faults << option->objectName() + " is not a disabled, unchosen option";
-    if (!w.exploreWindow->criusOption->isHidden()) faults << "criusOption is shown";
-    if (w.exploreWindow->defaultButton() != w.exploreWindow->launchProbeButton)
+    if (!w.exploreWindow()->criusOption()->isHidden()) faults << "criusOption is shown";
+    if (w.exploreWindow()->defaultButton() != w.exploreWindow()->launchProbeButton())
         faults << "exploreWindow's default button is not the probe's Launch";
     // The explore window's load centres it in the main area.
-    const QRect explore = w.subWindowOf(w.exploreWindow)->frameGeometry();
+    const QRect explore = w.subWindowOf(w.exploreWindow())->frameGeometry();
     if ((explore.center() - w.area()->viewport()->rect().center()).manhattanLength() > 2)
         faults << "exploreWindow is not centred";
     return faults;
@@ -206,9 +207,9 @@ private slots:
             QPoint at;
             QSize size;
         } fixed[] = {
-            {w.colonyWindow, "Form3", QPoint(twips(40), twips(40)), twipsSize(9600, 6912)},
-            {w.commandCenter, "Form1", QPoint(twips(40), twips(6912 + 80)), twipsSize(9600, 1284)},
-            {w.watchWindow, "Form2", QPoint(twips(9600 + 200), twips(40)), twipsSize(2232, 4332)},
+            {w.colonyWindow(), "Form3", QPoint(twips(40), twips(40)), twipsSize(9600, 6912)},
+            {w.commandCenter(), "Form1", QPoint(twips(40), twips(6912 + 80)), twipsSize(9600, 1284)},
+            {w.watchWindow(), "Form2", QPoint(twips(9600 + 200), twips(40)), twipsSize(2232, 4332)},
         };
         for (const auto& f : fixed) {
             QCOMPARE(f.window->objectName(), QString(f.name));
@@ -228,17 +229,17 @@ private slots:
         QVERIFY(w.area()->width() >= 803 || w.frameGeometry().width() == available.width());
         QVERIFY(w.area()->height() >= 552 || w.frameGeometry().height() == available.height());
         // The preloaded windows are hidden again; the clock ticks at Medium.
-        QVERIFY(!g.sub(w.vehiclesWindow)->isVisible());
-        QVERIFY(!g.sub(w.exploreWindow)->isVisible());
-        QVERIFY(!g.sub(w.scienceWindow)->isVisible());
-        QVERIFY(w.watchWindow->clock->isActive());
-        QCOMPARE(w.watchWindow->clock->interval(), 5000);
-        QCOMPARE(w.watchWindow->clock->objectName(), QString("Timer1"));
-        QCOMPARE(w.watchWindow->turnLabel->text(), QString("0"));
-        QCOMPARE(w.watchWindow->speedLabel->text(), QString("Speed: Medium"));
-        QCOMPARE(w.scienceWindow->sciencePointsLabel->text(), QString("Science Points - 10 "));
-        QCOMPARE(w.colonyWindow->headingLabel->text(), QString("Colony - Themis 1"));
-        QCOMPARE(w.commandCenter->noticeLabel->text(), QString(QChar(169)) + " Quenvarra");
+        QVERIFY(!g.sub(w.vehiclesWindow())->isVisible());
+        QVERIFY(!g.sub(w.exploreWindow())->isVisible());
+        QVERIFY(!g.sub(w.scienceWindow())->isVisible());
+        QVERIFY(w.watchWindow()->clock()->isActive());
+        QCOMPARE(w.watchWindow()->clock()->interval(), 5000);
+        QCOMPARE(w.watchWindow()->clock()->objectName(), QString("Timer1"));
+        QCOMPARE(w.watchWindow()->turnLabel()->text(), QString("0"));
+        QCOMPARE(w.watchWindow()->speedLabel()->text(), QString("Speed: Medium"));
+        QCOMPARE(w.scienceWindow()->sciencePointsLabel()->text(), QString("Science Points - 10 "));
+        QCOMPARE(w.colonyWindow()->headingLabel()->text(), QString("Colony - Themis 1"));
+        QCOMPARE(w.commandCenter()->noticeLabel()->text(), QString(QChar(169)) + " Quenvarra");
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
@@ -246,7 +247,7 @@ private slots:
         RunningGame g(false);
         bool clockRanDuringStory = false;
         g.boxes.whileOpen = [&](const Box&) {
-            clockRanDuringStory |= g.window->watchWindow->clock->isActive();
+            clockRanDuringStory |= g.window->watchWindow()->clock()->isActive();
         };
         g.window->startUp();
         QCOMPARE(g.boxes.boxes.size(), std::size_t(2));
@@ -303,13 +304,13 @@ private slots:
         RunningGame g(false);
         MainWindow& w = *g.window;
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.vehiclesWindow == nullptr);
+        QVERIFY(w.vehiclesWindow() == nullptr);
         std::vector<QStringList> faultsAtBox;
         std::vector<bool> clockAtBox;
         g.boxes.whileOpen = [&](const Box&) {
             if (faultsAtBox.empty()) spinEvents(readingMilliseconds);
             faultsAtBox.push_back(hiddenWindowFaults(w));
-            clockAtBox.push_back(w.watchWindow->clock->isActive());
+            clockAtBox.push_back(w.watchWindow()->clock()->isActive());
         };
         w.startUp();
         QCOMPARE(faultsAtBox.size(), std::size_t(2));
@@ -318,7 +319,7 @@ private slots:
         QCOMPARE(faultsAtBox[1], QStringList());
         QCOMPARE(clockAtBox, std::vector<bool>({false, false}));
         QCOMPARE(hiddenWindowFaults(w), QStringList());
-        QVERIFY(w.watchWindow->clock->isActive());
+        QVERIFY(w.watchWindow()->clock()->isActive());
     }
 
     void speedButtonsSetTheClock_data() {
@@ -337,40 +338,40 @@ private slots:
         QFETCH(int, interval);
         QFETCH(QString, caption);
         RunningGame g;
-        WatchWindow* watch = g.window->watchWindow;
+        WatchWindow* watch = g.window->watchWindow();
         // From another speed first, so every row really changes something.
-        (watch->*(button == &WatchWindow::fastButton ? &WatchWindow::slowButton : &WatchWindow::fastButton))
+        (watch->*(button == &WatchWindow::fastButton ? &WatchWindow::slowButton : &WatchWindow::fastButton))()
             ->click();
-        (watch->*button)->click();
+        (watch->*button)()->click();
         QCOMPARE(int(g.state().speedInterval), interval);
-        QCOMPARE(watch->speedLabel->text(), caption);
-        QCOMPARE(watch->clock->isActive(), interval != 0);
-        if (interval != 0) QCOMPARE(watch->clock->interval(), interval);
+        QCOMPARE(watch->speedLabel()->text(), caption);
+        QCOMPARE(watch->clock()->isActive(), interval != 0);
+        if (interval != 0) QCOMPARE(watch->clock()->interval(), interval);
         QCOMPARE(g.state().turnNumber, 0);
         if (interval == 0) return;
         // Each tick plays one turn. A tick is the timer's event, as the event loop delivers it
         // once the interval has passed; sent here, it needs no wait of up to 30 s.
         for (int tick = 1; tick <= 3; ++tick) {
-            QTimerEvent elapsed(watch->clock->timerId());
-            QCoreApplication::sendEvent(watch->clock, &elapsed);
+            QTimerEvent elapsed(watch->clock()->timerId());
+            QCoreApplication::sendEvent(watch->clock(), &elapsed);
             QCOMPARE(g.state().turnNumber, tick);
         }
-        QCOMPARE(watch->turnLabel->text(), QString(" 3"));
+        QCOMPARE(watch->turnLabel()->text(), QString(" 3"));
     }
 
     void stepsWhilePausedLeaveTheClockPaused() {
         RunningGame g;
-        WatchWindow* watch = g.window->watchWindow;
-        watch->pauseButton->click();
-        watch->nextTurnButton->click();
+        WatchWindow* watch = g.window->watchWindow();
+        watch->pauseButton()->click();
+        watch->nextTurnButton()->click();
         QCOMPARE(g.state().turnNumber, 1);
-        QCOMPARE(watch->turnLabel->text(), QString(" 1"));
-        QVERIFY(!watch->clock->isActive());
-        QCOMPARE(watch->speedLabel->text(), QString("Speed: Pause"));
-        watch->nextFiveTurnsButton->click();
+        QCOMPARE(watch->turnLabel()->text(), QString(" 1"));
+        QVERIFY(!watch->clock()->isActive());
+        QCOMPARE(watch->speedLabel()->text(), QString("Speed: Pause"));
+        watch->nextFiveTurnsButton()->click();
         QCOMPARE(g.state().turnNumber, 6);
-        QCOMPARE(watch->turnLabel->text(), QString(" 6"));
-        QVERIFY(!watch->clock->isActive());
+        QCOMPARE(watch->turnLabel()->text(), QString(" 6"));
+        QVERIFY(!watch->clock()->isActive());
     }
 
     void reapplyingTheIntervalKeepsTheWaitingPeriod() {
@@ -380,48 +381,48 @@ private slots:
         constexpr int slow = 30000;
         constexpr int waited = 1500;
         RunningGame g;
-        WatchWindow* watch = g.window->watchWindow;
-        watch->slowButton->click(); // Slow
-        QCOMPARE(watch->clock->interval(), slow);
+        WatchWindow* watch = g.window->watchWindow();
+        watch->slowButton()->click(); // Slow
+        QCOMPARE(watch->clock()->interval(), slow);
         spinEvents(waited);
-        const int before = watch->clock->remainingTime();
-        watch->nextTurnButton->click(); // the turn applies the same 30 s again
-        const int after = watch->clock->remainingTime();
+        const int before = watch->clock()->remainingTime();
+        watch->nextTurnButton()->click(); // the turn applies the same 30 s again
+        const int after = watch->clock()->remainingTime();
         QVERIFY2(
             after < slow - waited / 2,
             qPrintable(QString("%1 ms left of the wait after the turn: the clock restarted").arg(after)));
         QVERIFY(after <= before);
-        QVERIFY(watch->clock->isActive());
+        QVERIFY(watch->clock()->isActive());
     }
 
     void scienceLabelFollowsTheTurns() {
         RunningGame g;
-        ScienceWindow* science = g.window->scienceWindow;
-        QCOMPARE(science->sciencePointsLabel->text(), QString("Science Points - 10 "));
-        g.window->watchWindow->pauseButton->click();
+        ScienceWindow* science = g.window->scienceWindow();
+        QCOMPARE(science->sciencePointsLabel()->text(), QString("Science Points - 10 "));
+        g.window->watchWindow()->pauseButton()->click();
         g.state().sciencePoints = 12; // as labs would leave it during a turn
-        g.window->watchWindow->nextTurnButton->click();
-        QCOMPARE(science->sciencePointsLabel->text(), QString("Science Points - 12"));
+        g.window->watchWindow()->nextTurnButton()->click();
+        QCOMPARE(science->sciencePointsLabel()->text(), QString("Science Points - 12"));
     }
 
     void theClockNeverStartsATurnInsideAnother() {
         // Fast ticks every 100 ms; while the first invention's box, opened by a ">" turn, is
         // open for 600 ms the clock fires several times, and not one tick may start a turn.
         RunningGame g;
-        WatchWindow* watch = g.window->watchWindow;
-        watch->pauseButton->click();
+        WatchWindow* watch = g.window->watchWindow();
+        watch->pauseButton()->click();
         g.state().turnNumber = 19;
         g.state().sciencePoints = 10;
         int turnsSeenInsideBox = -1;
         int ticksInsideBox = 0;
         g.boxes.whileOpen = [&](const Box&) {
             QObject counter;
-            QObject::connect(watch->clock, &QTimer::timeout, &counter, [&] { ++ticksInsideBox; });
+            QObject::connect(watch->clock(), &QTimer::timeout, &counter, [&] { ++ticksInsideBox; });
             spinEvents(600);
             turnsSeenInsideBox = g.state().turnNumber;
         };
-        watch->fastButton->click();     // Fast
-        watch->nextTurnButton->click(); // ">"
+        watch->fastButton()->click();     // Fast
+        watch->nextTurnButton()->click(); // ">"
         QCOMPARE(turnsSeenInsideBox, 20);
         g.boxes.whileOpen = nullptr;
         QVERIFY(ticksInsideBox >= 3);
@@ -448,8 +449,8 @@ private slots:
         w.startUp();
         GameState& state = w.game().state;
         state.sciencePoints = 0; // no invention's report comes in between
-        WatchWindow* watch = w.watchWindow;
-        watch->fastButton->click(); // Fast
+        WatchWindow* watch = w.watchWindow();
+        watch->fastButton()->click(); // Fast
         QTRY_VERIFY_WITH_TIMEOUT(state.turnNumber >= 2, 3000);
 
         int ticksWhileOpen = 0;
@@ -461,7 +462,7 @@ private slots:
                                               turnsSeenWhileOpen << state.turnNumber;
                                           }};
         QObject counter;
-        QObject::connect(watch->clock, &QTimer::timeout, &counter, [&] {
+        QObject::connect(watch->clock(), &QTimer::timeout, &counter, [&] {
             if (QApplication::activeModalWidget() != nullptr) ++ticksWhileOpen;
         });
         row.open(w);
@@ -476,9 +477,9 @@ private slots:
 
         // The clock kept its speed and its timer, and runs on.
         QCOMPARE(int(state.speedInterval), 100);
-        QCOMPARE(watch->speedLabel->text(), QString("Speed: Fast"));
-        QVERIFY(watch->clock->isActive());
-        QCOMPARE(watch->clock->interval(), 100);
+        QCOMPARE(watch->speedLabel()->text(), QString("Speed: Fast"));
+        QVERIFY(watch->clock()->isActive());
+        QCOMPARE(watch->clock()->interval(), 100);
         QTRY_VERIFY_WITH_TIMEOUT(state.turnNumber >= turnAtOpen + 3, 3000);
         QVERIFY(w.isVisible());
     }
@@ -486,29 +487,29 @@ private slots:
     void windowsMenuOnAnOpenWindowOnlyBringsItToTheFront() {
         RunningGame g;
         g.action("mnuScience")->trigger();
-        ScienceWindow* science = g.window->scienceWindow;
+        ScienceWindow* science = g.window->scienceWindow();
         QVERIFY(g.sub(science)->isVisible());
-        science->inventionsList->addItem("kept");
+        science->inventionsList()->addItem("kept");
         g.window->showWindow(GameWindowId::Vehicles);
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->vehiclesWindow));
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->vehiclesWindow()));
         g.action("mnuScience")->trigger();
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(science));
         QCOMPARE(g.openWindowsNamed("Form10"), 1);
-        QCOMPARE(science->inventionsList->count(), 1);
+        QCOMPARE(science->inventionsList()->count(), 1);
     }
 
     void titleBarCloseHidesAndKeepsTheList() {
         RunningGame g;
         g.action("mnuScience")->trigger();
-        ScienceWindow* science = g.window->scienceWindow;
+        ScienceWindow* science = g.window->scienceWindow();
         science->inventionMade("Dense Chemical compound");
         g.sub(science)->close();
         QVERIFY(!g.sub(science)->isVisible());
         g.action("mnuScience")->trigger();
         QVERIFY(g.sub(science)->isVisible());
         QVERIFY(science->isVisible());
-        QCOMPARE(science->inventionsList->count(), 1);
-        science->okButton->click();
+        QCOMPARE(science->inventionsList()->count(), 1);
+        science->okButton()->click();
         QVERIFY(!g.sub(science)->isVisible());
     }
 
@@ -525,7 +526,7 @@ private slots:
         QCOMPARE(answerer.seen[0].icon, QMessageBox::NoIcon);
         // The carriage returns between paragraphs show as line breaks.
         QVERIFY(answerer.seen[0].text.contains("Sensors included.\n\nThe nearest star system"));
-        w.watchWindow->nextTurnButton->click();
+        w.watchWindow()->nextTurnButton()->click();
         w.findChild<QAction*>("mnuExit")->trigger();
         QCOMPARE(answerer.seen.size(), std::size_t(3));
         QCOMPARE(answerer.seen[2].text, QString("Really Quit?"));
@@ -533,7 +534,7 @@ private slots:
         QCOMPARE(answerer.seen[2].buttons.size(), 2);
         // Still running, exactly as before.
         QVERIFY(w.isVisible());
-        QVERIFY(w.watchWindow->clock->isActive());
+        QVERIFY(w.watchWindow()->clock()->isActive());
         QCOMPARE(w.game().state.turnNumber, 1);
         w.findChild<QAction*>("mnuEMail")->trigger();
         QCOMPARE(answerer.seen.size(), std::size_t(4));
@@ -545,15 +546,15 @@ private slots:
     void rightClickOnScienceBackgroundBringsUpTheWatch() {
         RunningGame g;
         g.action("mnuScience")->trigger();
-        ScienceWindow* science = g.window->scienceWindow;
+        ScienceWindow* science = g.window->scienceWindow();
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(science));
         // On a control: nothing. On the bare window, on press: the watch window.
-        QTest::mousePress(science->inventionsLabel, Qt::RightButton);
+        QTest::mousePress(science->inventionsLabel(), Qt::RightButton);
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(science));
         QTest::mousePress(science, Qt::LeftButton, {}, QPoint(3, science->height() - 3));
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(science));
         QTest::mousePress(science, Qt::RightButton, {}, QPoint(3, science->height() - 3));
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->watchWindow));
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->watchWindow()));
     }
 
     // Each colony list shows the game's record, and the screen's side hears a founding once every
@@ -565,17 +566,18 @@ private slots:
         w.show();
         w.startUp();
         const auto lists = [&] {
-            return std::vector<QStringList>{
-                itemsOf(w.vehiclesWindow->originList), itemsOf(w.vehiclesWindow->destinationList),
-                itemsOf(w.exploreWindow->probeColonyList), itemsOf(w.exploreWindow->explorationColonyList),
-                itemsOf(w.chooserWindow->coloniesList)};
+            return std::vector<QStringList>{itemsOf(w.vehiclesWindow()->originList()),
+                                            itemsOf(w.vehiclesWindow()->destinationList()),
+                                            itemsOf(w.exploreWindow()->probeColonyList()),
+                                            itemsOf(w.exploreWindow()->explorationColonyList()),
+                                            itemsOf(w.chooserWindow()->coloniesList())};
         };
         std::vector<std::vector<QStringList>> heard;
         screen.onFounded = [&] { heard.push_back(lists()); };
         const QStringList first{"Themis 1"};
         QCOMPARE(lists(), std::vector<QStringList>(5, first));
         // The player's choice in a list stays as the list grows.
-        w.vehiclesWindow->originList->setCurrentRow(0);
+        w.vehiclesWindow()->originList()->setCurrentRow(0);
         addColonyToLists(session.game(), "SSThea");
         addColonyToLists(session.game(), "Artemis 1");
         const QStringList inOrder{"Themis 1", "SSThea", "Artemis 1"};
@@ -589,7 +591,7 @@ private slots:
                                                      {"SSThea", "Themis 1"}}));
         QCOMPARE(heard[1], both);
         QCOMPARE(lists(), both);
-        QCOMPARE(selectedText(w.vehiclesWindow->originList), std::string("Themis 1"));
+        QCOMPARE(selectedText(w.vehiclesWindow()->originList()), std::string("Themis 1"));
     }
 
     // The game and the seam outlive every window, and a notice sent while the windows go reaches

@@ -48,7 +48,7 @@ const std::map<std::string, Scenario>& scenarios() {
          [](MainWindow& w, BoxAnswerer& a) {
              a.presses = {"OK", "OK", "&Yes"};
              w.startUp();
-             w.commandCenter->quitButton->click();
+             w.commandCenter()->quitButton()->click();
          }},
         // Every question answered Yes by the boxes' default button, every other box OK.
         {"whole-game",

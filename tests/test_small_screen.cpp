@@ -142,13 +142,13 @@ int runMainWindow() {
 
     // A titled window dragged off the right edge of the area.
     w.showWindow(GameWindowId::Vehicles);
-    QMdiSubWindow* vehicles = w.subWindowOf(w.vehiclesWindow);
+    QMdiSubWindow* vehicles = w.subWindowOf(w.vehiclesWindow());
     vehicles->move(w.area()->viewport()->width() + 50, 10);
     QCoreApplication::processEvents();
     QScrollBar* across = w.area()->horizontalScrollBar();
     const bool barShown = across->isVisible();
     across->setValue(across->maximum());
-    say(QStringLiteral("dragged|%1 %2").arg(barShown).arg(inSight(w, w.vehiclesWindow)));
+    say(QStringLiteral("dragged|%1 %2").arg(barShown).arg(inSight(w, w.vehiclesWindow())));
 
     // Made small by the player, or by the window manager.
     w.area()->horizontalScrollBar()->setValue(0);

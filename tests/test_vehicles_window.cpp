@@ -20,14 +20,14 @@ namespace {
 // A started game with the vehicles window open.
 struct VehiclesOpen : RunningGame {
     VehiclesWindow* vehiclesWindow;
-    VehiclesOpen() : vehiclesWindow(window->vehiclesWindow) {
-        window->watchWindow->pauseButton->click(); // paused, so no tick interferes
+    VehiclesOpen() : vehiclesWindow(window->vehiclesWindow()) {
+        window->watchWindow()->pauseButton()->click(); // paused, so no tick interferes
         action("mnuVehicles")->trigger();
     }
     QStringList amounts() const {
-        return {vehiclesWindow->oreAmountLabel->text(), vehiclesWindow->powerAmountLabel->text(),
-                vehiclesWindow->lifeSupportAmountLabel->text(), vehiclesWindow->humansAmountLabel->text(),
-                vehiclesWindow->totalLabel->text()};
+        return {vehiclesWindow->oreAmountLabel()->text(), vehiclesWindow->powerAmountLabel()->text(),
+                vehiclesWindow->lifeSupportAmountLabel()->text(), vehiclesWindow->humansAmountLabel()->text(),
+                vehiclesWindow->totalLabel()->text()};
     }
 };
 
@@ -43,40 +43,40 @@ private slots:
         QCOMPARE(vehiclesWindow->windowTitle(), QString("Vehicles"));
         QCOMPARE(vehiclesWindow->size(), twipsSize(9048, 5376));
         QVERIFY(g.sub(vehiclesWindow)->isVisible());
-        QCOMPARE(entries(vehiclesWindow->originList), QStringList{"Themis 1"});
-        QCOMPARE(entries(vehiclesWindow->destinationList), QStringList{"Themis 1"});
+        QCOMPARE(entries(vehiclesWindow->originList()), QStringList{"Themis 1"});
+        QCOMPARE(entries(vehiclesWindow->destinationList()), QStringList{"Themis 1"});
         QCOMPARE(g.amounts(), (QStringList{"0/100", "0/100", "0/100", "0/100", "0/400"}));
-        for (QScrollBar* bar : {vehiclesWindow->oreBar, vehiclesWindow->powerBar,
-                                vehiclesWindow->lifeSupportBar, vehiclesWindow->humansBar}) {
+        for (QScrollBar* bar : {vehiclesWindow->oreBar(), vehiclesWindow->powerBar(),
+                                vehiclesWindow->lifeSupportBar(), vehiclesWindow->humansBar()}) {
             QCOMPARE(bar->value(), 100);
             QCOMPARE(bar->minimum(), 0);
             QCOMPARE(bar->maximum(), 100);
             QCOMPARE(bar->orientation(), Qt::Vertical);
         }
-        QCOMPARE(vehiclesWindow->launchButton->text(), QString("Launch"));
-        QCOMPARE(vehiclesWindow->launchButton->geometry(), twipsRect(144, 4224, 3795, 465));
-        QCOMPARE(vehiclesWindow->okButton->text(), QString("OK"));
-        QCOMPARE(vehiclesWindow->humansBar->geometry(), twipsRect(6648, 2304, 288, 1212));
+        QCOMPARE(vehiclesWindow->launchButton()->text(), QString("Launch"));
+        QCOMPARE(vehiclesWindow->launchButton()->geometry(), twipsRect(144, 4224, 3795, 465));
+        QCOMPARE(vehiclesWindow->okButton()->text(), QString("OK"));
+        QCOMPARE(vehiclesWindow->humansBar()->geometry(), twipsRect(6648, 2304, 288, 1212));
         QCOMPARE(vehiclesWindow->findChildren<QWidget*>("Shape2").size(), 5);
         QCOMPARE(vehiclesWindow->findChild<QLabel*>("Label5")->text(), QString("Life Support"));
         // Hiding and showing again does not load the window a second time.
-        vehiclesWindow->okButton->click();
+        vehiclesWindow->okButton()->click();
         QVERIFY(!g.sub(vehiclesWindow)->isVisible());
         g.action("mnuVehicles")->trigger();
         QVERIFY(g.sub(vehiclesWindow)->isVisible());
-        QCOMPARE(entries(vehiclesWindow->originList), QStringList{"Themis 1"});
-        QCOMPARE(entries(vehiclesWindow->destinationList), QStringList{"Themis 1"});
+        QCOMPARE(entries(vehiclesWindow->originList()), QStringList{"Themis 1"});
+        QCOMPARE(entries(vehiclesWindow->destinationList()), QStringList{"Themis 1"});
     }
 
     void theBarsShowTheirAmounts() {
         VehiclesOpen g;
-        g.vehiclesWindow->oreBar->setValue(63);
+        g.vehiclesWindow->oreBar()->setValue(63);
         QCOMPARE(g.amounts(), (QStringList{"37/100", "0/100", "0/100", "0/100", "37/400"}));
         // One step of the thumb upwards is one more of that resource.
-        g.vehiclesWindow->lifeSupportBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        g.vehiclesWindow->lifeSupportBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
         QCOMPARE(g.amounts(), (QStringList{"37/100", "0/100", "1/100", "0/100", "38/400"}));
-        for (QScrollBar* bar : {g.vehiclesWindow->oreBar, g.vehiclesWindow->powerBar,
-                                g.vehiclesWindow->lifeSupportBar, g.vehiclesWindow->humansBar})
+        for (QScrollBar* bar : {g.vehiclesWindow->oreBar(), g.vehiclesWindow->powerBar(),
+                                g.vehiclesWindow->lifeSupportBar(), g.vehiclesWindow->humansBar()})
             bar->triggerAction(QAbstractSlider::SliderToMinimum);
         QCOMPARE(g.amounts(), (QStringList{"100/100", "100/100", "100/100", "100/100", "400/400"}));
     }
@@ -84,12 +84,12 @@ private slots:
     void aLaunchWithTheBarsMoved() {
         VehiclesOpen g;
         addColonyToLists(g.game(), "SSThea");
-        QVERIFY(clickEntry(g.vehiclesWindow->originList, "Themis 1"));
-        QVERIFY(clickEntry(g.vehiclesWindow->destinationList, "SSThea"));
-        g.vehiclesWindow->oreBar->setValue(63);   // 37 Ore
-        g.vehiclesWindow->powerBar->setValue(90); // 10 Power
-        g.vehiclesWindow->humansBar->setValue(0); // 100 Humans
-        g.vehiclesWindow->launchButton->click();
+        QVERIFY(clickEntry(g.vehiclesWindow->originList(), "Themis 1"));
+        QVERIFY(clickEntry(g.vehiclesWindow->destinationList(), "SSThea"));
+        g.vehiclesWindow->oreBar()->setValue(63);   // 37 Ore
+        g.vehiclesWindow->powerBar()->setValue(90); // 10 Power
+        g.vehiclesWindow->humansBar()->setValue(0); // 100 Humans
+        g.vehiclesWindow->launchButton()->click();
         const Colony& origin = g.colony("Themis_1");
         const Colony& destination = g.colony("SSThea_1");
         QCOMPARE(origin.shuttles, 9);
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(g.boxes.beeps, 0);
         QVERIFY(g.sub(g.vehiclesWindow)->isVisible());
         QCOMPARE(g.amounts(), (QStringList{"37/100", "10/100", "0/100", "100/100", "147/400"}));
-        g.vehiclesWindow->launchButton->click();
+        g.vehiclesWindow->launchButton()->click();
         QCOMPARE(origin.shuttles, 8);
         QCOMPARE(destination.humans, 200);
     }
@@ -131,12 +131,12 @@ private slots:
         QFETCH(QString, destination);
         QFETCH(QString, message);
         VehiclesOpen g;
-        if (!origin.isEmpty()) QVERIFY(clickEntry(g.vehiclesWindow->originList, origin));
-        if (!destination.isEmpty()) QVERIFY(clickEntry(g.vehiclesWindow->destinationList, destination));
-        g.vehiclesWindow->oreBar->setValue(0);
+        if (!origin.isEmpty()) QVERIFY(clickEntry(g.vehiclesWindow->originList(), origin));
+        if (!destination.isEmpty()) QVERIFY(clickEntry(g.vehiclesWindow->destinationList(), destination));
+        g.vehiclesWindow->oreBar()->setValue(0);
         const auto before = g.state().colonies;
         g.boxes.boxes.clear();
-        g.vehiclesWindow->launchButton->click();
+        g.vehiclesWindow->launchButton()->click();
         QCOMPARE(g.boxes.beeps, 1);
         QCOMPARE(g.boxes.texts(), std::vector<std::string>{message.toStdString()});
         QCOMPARE(g.boxes.boxes[0].kind, MessageKind::Report);
@@ -146,17 +146,18 @@ private slots:
     void titleBarCloseHidesAndKeepsEverything() {
         VehiclesOpen g;
         addColonyToLists(g.game(), "SSCoeus");
-        QVERIFY(clickEntry(g.vehiclesWindow->destinationList, "SSCoeus"));
-        g.vehiclesWindow->powerBar->setValue(20);
+        QVERIFY(clickEntry(g.vehiclesWindow->destinationList(), "SSCoeus"));
+        g.vehiclesWindow->powerBar()->setValue(20);
         g.sub(g.vehiclesWindow)->close();
         QVERIFY(!g.sub(g.vehiclesWindow)->isVisible());
         addColonyToLists(g.game(), "Thea 1"); // founded while hidden
         g.action("mnuVehicles")->trigger();
         QVERIFY(g.vehiclesWindow->isVisible());
-        QCOMPARE(entries(g.vehiclesWindow->originList), (QStringList{"Themis 1", "SSCoeus", "Thea 1"}));
-        QCOMPARE(entries(g.vehiclesWindow->destinationList), (QStringList{"Themis 1", "SSCoeus", "Thea 1"}));
-        QCOMPARE(g.vehiclesWindow->destinationList->selectedItems().first()->text(), QString("SSCoeus"));
-        QCOMPARE(g.vehiclesWindow->powerAmountLabel->text(), QString("80/100"));
+        QCOMPARE(entries(g.vehiclesWindow->originList()), (QStringList{"Themis 1", "SSCoeus", "Thea 1"}));
+        QCOMPARE(entries(g.vehiclesWindow->destinationList()),
+                 (QStringList{"Themis 1", "SSCoeus", "Thea 1"}));
+        QCOMPARE(g.vehiclesWindow->destinationList()->selectedItems().first()->text(), QString("SSCoeus"));
+        QCOMPARE(g.vehiclesWindow->powerAmountLabel()->text(), QString("80/100"));
     }
 
     void rightPressOnTheBackgroundBringsUpTheWatch() {
@@ -169,10 +170,10 @@ private slots:
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.vehiclesWindow));
         QTest::mousePress(g.vehiclesWindow, Qt::LeftButton, {}, bare);
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.vehiclesWindow));
-        QTest::mousePress(g.vehiclesWindow->originList->viewport(), Qt::RightButton);
+        QTest::mousePress(g.vehiclesWindow->originList()->viewport(), Qt::RightButton);
         QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.vehiclesWindow));
         QTest::mousePress(g.vehiclesWindow, Qt::RightButton, {}, bare);
-        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->watchWindow));
+        QCOMPARE(g.window->area()->activeSubWindow(), g.sub(g.window->watchWindow()));
     }
 };
 

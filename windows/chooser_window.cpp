@@ -30,26 +30,26 @@ constexpr AccessibleName chooserNames[] = {
 
 ChooserWindow::ChooserWindow(Game& game, WindowHost& host) : GameWindow(chooserDesign, host), game_(game) {
     const Controls c = buildControls(this, chooserControls, chooserNames);
-    coloniesList = c.get<QListWidget>("List1");
-    okButton = c.get<QPushButton>("Command2");
-    cancelButton = c.get<QPushButton>("Command1");
-    setDefaultButton(okButton);
-    setCancelButton(cancelButton);
+    coloniesList_ = c.get<QListWidget>("List1");
+    okButton_ = c.get<QPushButton>("Command2");
+    cancelButton_ = c.get<QPushButton>("Command1");
+    setDefaultButton(okButton_);
+    setCancelButton(cancelButton_);
 
-    showFoundedColonies(coloniesList, game_.state.founded);
+    showFoundedColonies(coloniesList_, game_.state.founded);
 
-    connect(okButton, &QPushButton::clicked, this, &ChooserWindow::choose);
-    connect(coloniesList, &QListWidget::itemDoubleClicked, this, &ChooserWindow::choose);
-    connect(cancelButton, &QPushButton::clicked, this, &GameWindow::dismiss);
+    connect(okButton_, &QPushButton::clicked, this, &ChooserWindow::choose);
+    connect(coloniesList_, &QListWidget::itemDoubleClicked, this, &ChooserWindow::choose);
+    connect(cancelButton_, &QPushButton::clicked, this, &GameWindow::dismiss);
 }
 
 void ChooserWindow::colonyFounded() {
-    showFoundedColonies(coloniesList, game_.state.founded);
+    showFoundedColonies(coloniesList_, game_.state.founded);
 }
 
 void ChooserWindow::choose() {
     // A reader hears the colony now shown and the figures that differ from the last one's.
     const SpokenResult result(this);
-    chooseColony(game_, selectedText(coloniesList));
+    chooseColony(game_, selectedText(coloniesList_));
     dismiss();
 }

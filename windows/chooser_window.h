@@ -18,13 +18,16 @@ public:
     // A probe or exploration founded a colony: it joins the list.
     void colonyFounded();
 
-    QListWidget* coloniesList;
-    QPushButton* okButton;
-    QPushButton* cancelButton;
+    QListWidget* coloniesList() const { return coloniesList_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
 private:
     // OK and double-click: the selected colony becomes current, then the chooser hides.
     void choose();
 
     Game& game_;
+    QListWidget* coloniesList_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
 };

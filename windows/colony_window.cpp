@@ -151,10 +151,10 @@ std::vector<ControlRow> colonyControls() {
 
 ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonyDesign, host), game_(game) {
     controls_ = buildControls(this, colonyControls(), colonyNames);
-    headingLabel = control<QLabel>("Label16");
-    otherColoniesButton = control<QPushButton>("Command9");
-    resourcesFrame = control<QGroupBox>("Frame7");
-    statusFrame = control<QGroupBox>("Frame8");
+    headingLabel_ = control<QLabel>("Label16");
+    otherColoniesButton_ = control<QPushButton>("Command9");
+    resourcesFrame_ = control<QGroupBox>("Frame7");
+    statusFrame_ = control<QGroupBox>("Frame8");
 
     for (const BuildingFrame& at : buildingFrames) {
         const BuildingControls& kind = buildingControlsOf(at.kind);
@@ -171,7 +171,7 @@ ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonyDesi
         });
         connect(detailsButton(at.kind), &QPushButton::clicked, this, [this, k = at.kind] { showDetails(k); });
     }
-    connect(otherColoniesButton, &QPushButton::clicked, this,
+    connect(otherColoniesButton_, &QPushButton::clicked, this,
             [this] { this->host().showWindow(GameWindowId::Chooser); });
 
     // The right button brings up the watch window on release, over the bare window or over
@@ -251,8 +251,8 @@ void ColonyWindow::stocksChanged() {
 
 void ColonyWindow::colonyChosen(std::string_view shownName) {
     // The colony chosen is said even if it was shown already: the player hears the choice.
-    SpokenResult::alwaysSayIfNoting(headingLabel);
-    setCaption(headingLabel, colonyHeadingText(shownName));
+    SpokenResult::alwaysSayIfNoting(headingLabel_);
+    setCaption(headingLabel_, colonyHeadingText(shownName));
 }
 
 void ColonyWindow::showDetails(BuildingKind kind) {

@@ -42,10 +42,10 @@ public:
     // The kind's open detail sheet, or null.
     DetailSheet* detailSheet(BuildingKind kind) const;
 
-    QLabel* headingLabel;
-    QPushButton* otherColoniesButton;
-    QGroupBox* resourcesFrame;
-    QGroupBox* statusFrame;
+    QLabel* headingLabel() const { return headingLabel_; }
+    QPushButton* otherColoniesButton() const { return otherColoniesButton_; }
+    QGroupBox* resourcesFrame() const { return resourcesFrame_; }
+    QGroupBox* statusFrame() const { return statusFrame_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,4 +61,8 @@ private:
     QLabel* factoryPicture_;
     // One detail sheet per kind at most; each is destroyed by its OK.
     std::array<QPointer<DetailSheet>, buildingKindCount> detailSheets_;
+    QLabel* headingLabel_;
+    QPushButton* otherColoniesButton_;
+    QGroupBox* resourcesFrame_;
+    QGroupBox* statusFrame_;
 };

@@ -29,26 +29,26 @@ constexpr char16_t copyrightSign = 169;
 
 CommandCenter::CommandCenter(Game& game, WindowHost& host) : GameWindow(commandDesign, host), game_(game) {
     const Controls c = buildControls(this, commandControls);
-    vehiclesButton = c.get<QPushButton>("Command2");
-    exploreButton = c.get<QPushButton>("Command7");
-    scienceButton = c.get<QPushButton>("Command5");
-    helpButton = c.get<QPushButton>("Command6");
-    quitButton = c.get<QPushButton>("Command4");
-    noticeLabel = c.get<QLabel>("Label3");
+    vehiclesButton_ = c.get<QPushButton>("Command2");
+    exploreButton_ = c.get<QPushButton>("Command7");
+    scienceButton_ = c.get<QPushButton>("Command5");
+    helpButton_ = c.get<QPushButton>("Command6");
+    quitButton_ = c.get<QPushButton>("Command4");
+    noticeLabel_ = c.get<QLabel>("Label3");
     setWatchClick(WatchClick::OnRelease);
 
     const std::pair<QPushButton*, GameWindowId> opens[] = {
-        {vehiclesButton, GameWindowId::Vehicles},
-        {exploreButton, GameWindowId::Explore},
-        {scienceButton, GameWindowId::Science},
-        {helpButton, GameWindowId::Help},
+        {vehiclesButton_, GameWindowId::Vehicles},
+        {exploreButton_, GameWindowId::Explore},
+        {scienceButton_, GameWindowId::Science},
+        {helpButton_, GameWindowId::Help},
     };
     for (const auto& [button, id] : opens)
         connect(button, &QPushButton::clicked, this, [this, id = id] { this->host().showWindow(id); });
-    connect(quitButton, &QPushButton::clicked, this, &CommandCenter::askToQuit);
+    connect(quitButton_, &QPushButton::clicked, this, &CommandCenter::askToQuit);
 
     // The window's load: the notice, and the frame stretched along the panel's edges.
-    setCaption(noticeLabel, QString(QChar(copyrightSign)) + QString::fromUtf8(QUENVARRA_NOTICE));
+    setCaption(noticeLabel_, QString(QChar(copyrightSign)) + QString::fromUtf8(QUENVARRA_NOTICE));
     stretchFrame();
 }
 

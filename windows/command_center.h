@@ -18,13 +18,19 @@ public:
     // Quit: "Return to reality?", and Yes ends the program.
     void askToQuit();
 
-    QPushButton* vehiclesButton;
-    QPushButton* exploreButton;
-    QPushButton* scienceButton;
-    QPushButton* helpButton;
-    QPushButton* quitButton;
-    QLabel* noticeLabel;
+    QPushButton* vehiclesButton() const { return vehiclesButton_; }
+    QPushButton* exploreButton() const { return exploreButton_; }
+    QPushButton* scienceButton() const { return scienceButton_; }
+    QPushButton* helpButton() const { return helpButton_; }
+    QPushButton* quitButton() const { return quitButton_; }
+    QLabel* noticeLabel() const { return noticeLabel_; }
 
 private:
     Game& game_;
+    QPushButton* vehiclesButton_;
+    QPushButton* exploreButton_;
+    QPushButton* scienceButton_;
+    QPushButton* helpButton_;
+    QPushButton* quitButton_;
+    QLabel* noticeLabel_;
 };

@@ -170,9 +170,9 @@ const DetailSheetLayout& detailSheetLayout(BuildingKind kind) {
 DetailSheet::DetailSheet(BuildingKind kind, WindowHost& host)
     : GameWindow(sheetDesign(detailSheetLayout(kind)), host), kind_(kind) {
     const Controls c = buildControls(this, sheetControls(detailSheetLayout(kind)));
-    okButton = c.get<QPushButton>("Command1");
+    okButton_ = c.get<QPushButton>("Command1");
     // OK is both default and cancel: Enter and Escape close the sheet too.
-    setDefaultButton(okButton);
-    setCancelButton(okButton);
-    connect(okButton, &QPushButton::clicked, this, &GameWindow::dismiss);
+    setDefaultButton(okButton_);
+    setCancelButton(okButton_);
+    connect(okButton_, &QPushButton::clicked, this, &GameWindow::dismiss);
 }

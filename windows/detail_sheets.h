@@ -44,8 +44,9 @@ public:
 
     BuildingKind kind() const { return kind_; }
 
-    QPushButton* okButton;
+    QPushButton* okButton() const { return okButton_; }
 
 private:
     BuildingKind kind_;
+    QPushButton* okButton_;
 };

@@ -63,25 +63,25 @@ constexpr std::string_view crius = "Crius";
 
 ExploreWindow::ExploreWindow(Game& game, WindowHost& host) : GameWindow(exploreDesign, host), game_(game) {
     const Controls c = buildControls(this, exploreControls, exploreNames);
-    probingFrame = c.get<QGroupBox>("Frame2");
-    probePlanetList = c.get<QListWidget>("List1");
-    probeColonyList = c.get<QListWidget>("List4");
-    launchProbeButton = c.get<QPushButton>("Command6");
-    explorationFrame = c.get<QGroupBox>("Frame1");
-    theaOption = c.get<QRadioButton>("Option2");
-    themisOption = c.get<QRadioButton>("Option1");
-    artemisOption = c.get<QRadioButton>("Option4");
-    phoebeOption = c.get<QRadioButton>("Option3");
-    criusOption = c.get<QRadioButton>("Option5");
-    hemisphereList = c.get<QListWidget>("List2");
-    explorationColonyList = c.get<QListWidget>("List3");
-    launchExplorationButton = c.get<QPushButton>("Command1");
-    okButton = c.get<QPushButton>("Command2");
-    planetOptions_ = {{{Planet::Themis, themisOption},
-                       {Planet::Thea, theaOption},
-                       {Planet::Phoebe, phoebeOption},
-                       {Planet::Artemis, artemisOption},
-                       {Planet::Crius, criusOption}}};
+    probingFrame_ = c.get<QGroupBox>("Frame2");
+    probePlanetList_ = c.get<QListWidget>("List1");
+    probeColonyList_ = c.get<QListWidget>("List4");
+    launchProbeButton_ = c.get<QPushButton>("Command6");
+    explorationFrame_ = c.get<QGroupBox>("Frame1");
+    theaOption_ = c.get<QRadioButton>("Option2");
+    themisOption_ = c.get<QRadioButton>("Option1");
+    artemisOption_ = c.get<QRadioButton>("Option4");
+    phoebeOption_ = c.get<QRadioButton>("Option3");
+    criusOption_ = c.get<QRadioButton>("Option5");
+    hemisphereList_ = c.get<QListWidget>("List2");
+    explorationColonyList_ = c.get<QListWidget>("List3");
+    launchExplorationButton_ = c.get<QPushButton>("Command1");
+    okButton_ = c.get<QPushButton>("Command2");
+    planetOptions_ = {{{Planet::Themis, themisOption_},
+                       {Planet::Thea, theaOption_},
+                       {Planet::Phoebe, phoebeOption_},
+                       {Planet::Artemis, artemisOption_},
+                       {Planet::Crius, criusOption_}}};
 
     // The captions here are laid out two lines high: they wrap at their width.
     for (QLabel* label : findChildren<QLabel*>()) {
@@ -92,49 +92,50 @@ ExploreWindow::ExploreWindow(Game& game, WindowHost& host) : GameWindow(exploreD
     // No planet can be explored before its probe; Crius is not even known yet.
     for (const auto& [planet, option] : planetOptions_)
         option->setEnabled(false);
-    criusOption->setVisible(false);
+    criusOption_->setVisible(false);
 
     // Enter launches what the player last chose for: a probe or an exploration.
-    for (QListWidget* list : {probePlanetList, probeColonyList}) {
-        connect(list, &QListWidget::itemClicked, this, [this] { setDefaultButton(launchProbeButton); });
+    for (QListWidget* list : {probePlanetList_, probeColonyList_}) {
+        connect(list, &QListWidget::itemClicked, this, [this] { setDefaultButton(launchProbeButton_); });
         connect(list, &QListWidget::itemSelectionChanged, this,
-                [this] { setDefaultButton(launchProbeButton); });
+                [this] { setDefaultButton(launchProbeButton_); });
     }
-    for (QListWidget* list : {hemisphereList, explorationColonyList}) {
-        connect(list, &QListWidget::itemClicked, this, [this] { setDefaultButton(launchExplorationButton); });
+    for (QListWidget* list : {hemisphereList_, explorationColonyList_}) {
+        connect(list, &QListWidget::itemClicked, this,
+                [this] { setDefaultButton(launchExplorationButton_); });
         connect(list, &QListWidget::itemSelectionChanged, this,
-                [this] { setDefaultButton(launchExplorationButton); });
+                [this] { setDefaultButton(launchExplorationButton_); });
     }
     for (const auto& [planet, option] : planetOptions_)
-        connect(option, &QRadioButton::clicked, this, [this] { setDefaultButton(launchExplorationButton); });
+        connect(option, &QRadioButton::clicked, this, [this] { setDefaultButton(launchExplorationButton_); });
 
     // A launch shows nothing new on the screen; a reader is told that the shuttle is away.
-    connect(launchProbeButton, &QPushButton::clicked, this, [this] {
+    connect(launchProbeButton_, &QPushButton::clicked, this, [this] {
         SpokenResult result(this);
-        if (launchProbe(game_, selectedText(probePlanetList), selectedText(probeColonyList)))
+        if (launchProbe(game_, selectedText(probePlanetList_), selectedText(probeColonyList_)))
             result.add(
                 QStringLiteral("Probe launched to %1 from %2")
-                    .arg(qtText(selectedText(probePlanetList)), qtText(selectedText(probeColonyList))));
+                    .arg(qtText(selectedText(probePlanetList_)), qtText(selectedText(probeColonyList_))));
     });
-    connect(launchExplorationButton, &QPushButton::clicked, this, [this] {
+    connect(launchExplorationButton_, &QPushButton::clicked, this, [this] {
         SpokenResult result(this);
-        if (launchExploration(game_, selectedText(hemisphereList), selectedPlanet(),
-                              selectedText(explorationColonyList)))
-            result.add(
-                QStringLiteral("Explorers launched to %1 from %2")
-                    .arg(qtText(selectedText(hemisphereList)), qtText(selectedText(explorationColonyList))));
+        if (launchExploration(game_, selectedText(hemisphereList_), selectedPlanet(),
+                              selectedText(explorationColonyList_)))
+            result.add(QStringLiteral("Explorers launched to %1 from %2")
+                           .arg(qtText(selectedText(hemisphereList_)),
+                                qtText(selectedText(explorationColonyList_))));
     });
-    connect(okButton, &QPushButton::clicked, this, &GameWindow::dismiss);
+    connect(okButton_, &QPushButton::clicked, this, &GameWindow::dismiss);
     setWatchClick(WatchClick::OnPress);
 
     // The window's load: its lists filled, and the probe's Launch the default.
     for (std::string_view planet : planetsToProbe)
-        appendEntry(probePlanetList, planet);
+        appendEntry(probePlanetList_, planet);
     for (std::string_view hemisphere : hemispheresToExplore)
-        appendEntry(hemisphereList, hemisphere);
-    for (QListWidget* list : {explorationColonyList, probeColonyList})
+        appendEntry(hemisphereList_, hemisphere);
+    for (QListWidget* list : {explorationColonyList_, probeColonyList_})
         showFoundedColonies(list, game_.state.founded);
-    setDefaultButton(launchProbeButton);
+    setDefaultButton(launchProbeButton_);
 }
 
 QRadioButton* ExploreWindow::optionFor(Planet planet) const {
@@ -150,7 +151,7 @@ std::optional<Planet> ExploreWindow::selectedPlanet() const {
 }
 
 void ExploreWindow::colonyFounded() {
-    for (QListWidget* list : {probeColonyList, explorationColonyList})
+    for (QListWidget* list : {probeColonyList_, explorationColonyList_})
         showFoundedColonies(list, game_.state.founded);
 }
 
@@ -159,6 +160,6 @@ void ExploreWindow::planetExplorable(Planet planet) {
 }
 
 void ExploreWindow::criusOpened() {
-    appendEntry(probePlanetList, crius);
-    criusOption->setVisible(true);
+    appendEntry(probePlanetList_, crius);
+    criusOption_->setVisible(true);
 }

@@ -28,21 +28,21 @@ public:
     void criusOpened();
 
     // Probing: the planet, the colony whose shuttle goes, Launch.
-    QGroupBox* probingFrame;
-    QListWidget* probePlanetList;
-    QListWidget* probeColonyList;
-    QPushButton* launchProbeButton;
+    QGroupBox* probingFrame() const { return probingFrame_; }
+    QListWidget* probePlanetList() const { return probePlanetList_; }
+    QListWidget* probeColonyList() const { return probeColonyList_; }
+    QPushButton* launchProbeButton() const { return launchProbeButton_; }
     // Planet exploration: the planet, the hemisphere, the colony whose shuttle goes, Launch.
-    QGroupBox* explorationFrame;
-    QRadioButton* theaOption;
-    QRadioButton* themisOption;
-    QRadioButton* artemisOption;
-    QRadioButton* phoebeOption;
-    QRadioButton* criusOption;
-    QListWidget* hemisphereList;
-    QListWidget* explorationColonyList;
-    QPushButton* launchExplorationButton;
-    QPushButton* okButton;
+    QGroupBox* explorationFrame() const { return explorationFrame_; }
+    QRadioButton* theaOption() const { return theaOption_; }
+    QRadioButton* themisOption() const { return themisOption_; }
+    QRadioButton* artemisOption() const { return artemisOption_; }
+    QRadioButton* phoebeOption() const { return phoebeOption_; }
+    QRadioButton* criusOption() const { return criusOption_; }
+    QListWidget* hemisphereList() const { return hemisphereList_; }
+    QListWidget* explorationColonyList() const { return explorationColonyList_; }
+    QPushButton* launchExplorationButton() const { return launchExplorationButton_; }
+    QPushButton* okButton() const { return okButton_; }
 
 private:
     QRadioButton* optionFor(Planet planet) const;
@@ -51,4 +51,18 @@ private:
     Game& game_;
     // Which option stands for which planet. Coeus has none.
     std::array<std::pair<Planet, QRadioButton*>, 5> planetOptions_{};
+    QGroupBox* probingFrame_;
+    QListWidget* probePlanetList_;
+    QListWidget* probeColonyList_;
+    QPushButton* launchProbeButton_;
+    QGroupBox* explorationFrame_;
+    QRadioButton* theaOption_;
+    QRadioButton* themisOption_;
+    QRadioButton* artemisOption_;
+    QRadioButton* phoebeOption_;
+    QRadioButton* criusOption_;
+    QListWidget* hemisphereList_;
+    QListWidget* explorationColonyList_;
+    QPushButton* launchExplorationButton_;
+    QPushButton* okButton_;
 };

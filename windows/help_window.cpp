@@ -53,24 +53,24 @@ constexpr TopicButton topicButtons[] = {
 HelpWindow::HelpWindow(Game&, WindowHost& host) : GameWindow(helpDesign, host) {
     paintBackground(this, lightGrey);
     const Controls c = buildControls(this, helpControls, helpNames);
-    topicsLabel = c.get<QLabel>("Label1");
-    informationLabel = c.get<QLabel>("Label2");
-    coloniesButton = c.get<QPushButton>("Command1");
-    vehiclesButton = c.get<QPushButton>("Command2");
-    exploreButton = c.get<QPushButton>("Command3");
-    scienceButton = c.get<QPushButton>("Command4");
-    speedButton = c.get<QPushButton>("Command5");
-    commandCenterButton = c.get<QPushButton>("Command6");
-    strategiesButton = c.get<QPushButton>("Command7");
-    eventsButton = c.get<QPushButton>("Command8");
-    okButton = c.get<QPushButton>("Command9");
-    topicText = c.get<QPlainTextEdit>("Text1");
+    topicsLabel_ = c.get<QLabel>("Label1");
+    informationLabel_ = c.get<QLabel>("Label2");
+    coloniesButton_ = c.get<QPushButton>("Command1");
+    vehiclesButton_ = c.get<QPushButton>("Command2");
+    exploreButton_ = c.get<QPushButton>("Command3");
+    scienceButton_ = c.get<QPushButton>("Command4");
+    speedButton_ = c.get<QPushButton>("Command5");
+    commandCenterButton_ = c.get<QPushButton>("Command6");
+    strategiesButton_ = c.get<QPushButton>("Command7");
+    eventsButton_ = c.get<QPushButton>("Command8");
+    okButton_ = c.get<QPushButton>("Command9");
+    topicText_ = c.get<QPlainTextEdit>("Text1");
 
     for (const TopicButton& shows : topicButtons)
         connect(c.get<QPushButton>(shows.button), &QPushButton::clicked, this,
-                [this, text = helpText(shows.topic)] { topicText->setPlainText(qtText(text)); });
-    connect(okButton, &QPushButton::clicked, this, &GameWindow::dismiss);
+                [this, text = helpText(shows.topic)] { topicText_->setPlainText(qtText(text)); });
+    connect(okButton_, &QPushButton::clicked, this, &GameWindow::dismiss);
 
     // The window's load.
-    topicText->setPlainText(qtText(helpOpeningText));
+    topicText_->setPlainText(qtText(helpOpeningText));
 }

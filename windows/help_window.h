@@ -17,16 +17,30 @@ class HelpWindow : public GameWindow {
 public:
     HelpWindow(Game& game, WindowHost& host);
 
-    QLabel* topicsLabel;
-    QLabel* informationLabel;
-    QPushButton* coloniesButton;
-    QPushButton* vehiclesButton;
-    QPushButton* exploreButton;
-    QPushButton* scienceButton;
-    QPushButton* speedButton;
-    QPushButton* commandCenterButton;
-    QPushButton* strategiesButton;
-    QPushButton* eventsButton;
-    QPushButton* okButton;
-    QPlainTextEdit* topicText;
+    QLabel* topicsLabel() const { return topicsLabel_; }
+    QLabel* informationLabel() const { return informationLabel_; }
+    QPushButton* coloniesButton() const { return coloniesButton_; }
+    QPushButton* vehiclesButton() const { return vehiclesButton_; }
+    QPushButton* exploreButton() const { return exploreButton_; }
+    QPushButton* scienceButton() const { return scienceButton_; }
+    QPushButton* speedButton() const { return speedButton_; }
+    QPushButton* commandCenterButton() const { return commandCenterButton_; }
+    QPushButton* strategiesButton() const { return strategiesButton_; }
+    QPushButton* eventsButton() const { return eventsButton_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPlainTextEdit* topicText() const { return topicText_; }
+
+private:
+    QLabel* topicsLabel_;
+    QLabel* informationLabel_;
+    QPushButton* coloniesButton_;
+    QPushButton* vehiclesButton_;
+    QPushButton* exploreButton_;
+    QPushButton* scienceButton_;
+    QPushButton* speedButton_;
+    QPushButton* commandCenterButton_;
+    QPushButton* strategiesButton_;
+    QPushButton* eventsButton_;
+    QPushButton* okButton_;
+    QPlainTextEdit* topicText_;
 };

@@ -73,17 +73,18 @@ MainWindow::MainWindow(GameSession& session)
 
     // The three fixed windows, kept for the whole run, each following the notices it shows.
     // The others that start-up loads come later (loadHiddenWindows).
-    colonyWindow = new ColonyWindow(game(), *host_);
-    commandCenter = new CommandCenter(game(), *host_);
-    watchWindow = new WatchWindow(game(), *host_);
-    for (GameWindow* window : std::initializer_list<GameWindow*>{colonyWindow, commandCenter, watchWindow})
+    colonyWindow_ = new ColonyWindow(game(), *host_);
+    commandCenter_ = new CommandCenter(game(), *host_);
+    watchWindow_ = new WatchWindow(game(), *host_);
+    for (GameWindow* window : std::initializer_list<GameWindow*>{colonyWindow_, commandCenter_, watchWindow_})
         adopt(window);
-    connect(&session_, &GameSession::colonyUpdated, colonyWindow, &ColonyWindow::colonyUpdated);
-    connect(&session_, &GameSession::buildingCountChanged, colonyWindow, &ColonyWindow::buildingCountChanged);
-    connect(&session_, &GameSession::stocksChanged, colonyWindow, &ColonyWindow::stocksChanged);
-    connect(&session_, &GameSession::colonyChosen, colonyWindow, &ColonyWindow::colonyChosen);
-    connect(&session_, &GameSession::turnShown, watchWindow, &WatchWindow::turnShown);
-    connect(&session_, &GameSession::clockIntervalApplied, watchWindow, &WatchWindow::clockIntervalApplied);
+    connect(&session_, &GameSession::colonyUpdated, colonyWindow_, &ColonyWindow::colonyUpdated);
+    connect(&session_, &GameSession::buildingCountChanged, colonyWindow_,
+            &ColonyWindow::buildingCountChanged);
+    connect(&session_, &GameSession::stocksChanged, colonyWindow_, &ColonyWindow::stocksChanged);
+    connect(&session_, &GameSession::colonyChosen, colonyWindow_, &ColonyWindow::colonyChosen);
+    connect(&session_, &GameSession::turnShown, watchWindow_, &WatchWindow::turnShown);
+    connect(&session_, &GameSession::clockIntervalApplied, watchWindow_, &WatchWindow::clockIntervalApplied);
 
     placeOnScreen();
 }
@@ -166,18 +167,18 @@ void MainWindow::buildMenus() {
 void MainWindow::startUp() {
     showBusy(true);
 
-    present(colonyWindow);
-    placeAt(colonyWindow, fixedMargin, fixedMargin);
+    present(colonyWindow_);
+    placeAt(colonyWindow_, fixedMargin, fixedMargin);
 
-    present(commandCenter);
-    placeAt(commandCenter, fixedMargin, colonyWindow->design().innerHeight + belowColonyGap);
+    present(commandCenter_);
+    placeAt(commandCenter_, fixedMargin, colonyWindow_->design().innerHeight + belowColonyGap);
 
-    present(watchWindow);
+    present(watchWindow_);
     // The watch window's first load: the windows that events write into are loaded once.
     // Nothing can write into them before the clock starts, so they are built once the
     // fixed windows are on screen, while the player reads the opening story, and at the
     // latest when its first box closes.
-    afterFirstPaint({colonyWindow, commandCenter, watchWindow}, this, [this] { loadHiddenWindows(); });
+    afterFirstPaint({colonyWindow_, commandCenter_, watchWindow_}, this, [this] { loadHiddenWindows(); });
     connect(&session_, &GameSession::boxClosed, this, &MainWindow::loadHiddenWindows,
             Qt::SingleShotConnection);
     // The game starts once the fixed windows are loaded, before the opening story: the story's
@@ -188,38 +189,42 @@ void MainWindow::startUp() {
     showBusy(false);
     tellOpeningStory(game());
 
-    placeAt(watchWindow, colonyWindow->design().innerWidth + besideColonyGap, fixedMargin);
-    watchWindow->startClock();
+    placeAt(watchWindow_, colonyWindow_->design().innerWidth + besideColonyGap, fixedMargin);
+    watchWindow_->startClock();
 }
 
 void MainWindow::loadHiddenWindows() {
-    if (chooserWindow != nullptr) return;
-    chooserWindow = new ChooserWindow(game(), *host_);
-    vehiclesWindow = new VehiclesWindow(game(), *host_);
-    exploreWindow = new ExploreWindow(game(), *host_);
-    scienceWindow = new ScienceWindow(game(), *host_);
+    if (chooserWindow_ != nullptr) return;
+    chooserWindow_ = new ChooserWindow(game(), *host_);
+    vehiclesWindow_ = new VehiclesWindow(game(), *host_);
+    exploreWindow_ = new ExploreWindow(game(), *host_);
+    scienceWindow_ = new ScienceWindow(game(), *host_);
     for (GameWindow* window :
-         std::initializer_list<GameWindow*>{chooserWindow, vehiclesWindow, exploreWindow, scienceWindow})
+         std::initializer_list<GameWindow*>{chooserWindow_, vehiclesWindow_, exploreWindow_, scienceWindow_})
         adopt(window);
     // Start-up never shows the chooser: it stays below every window that has been shown.
-    subWindowOf(chooserWindow)->lower();
+    subWindowOf(chooserWindow_)->lower();
     // A founded colony joins the lists in this order: both vehicles lists, the explore
     // window's two colony lists, then the chooser. The fixed windows follow none of these.
-    connect(&session_, &GameSession::colonyFounded, vehiclesWindow, &VehiclesWindow::colonyFounded);
-    connect(&session_, &GameSession::colonyFounded, exploreWindow, &ExploreWindow::colonyFounded);
-    connect(&session_, &GameSession::planetExplorable, exploreWindow, &ExploreWindow::planetExplorable);
-    connect(&session_, &GameSession::criusOpened, exploreWindow, &ExploreWindow::criusOpened);
-    connect(&session_, &GameSession::colonyFounded, chooserWindow, &ChooserWindow::colonyFounded);
-    connect(&session_, &GameSession::sciencePointsShown, scienceWindow, &ScienceWindow::sciencePointsShown);
-    connect(&session_, &GameSession::inventionMade, scienceWindow, &ScienceWindow::inventionMade);
+    connect(&session_, &GameSession::colonyFounded, vehiclesWindow_, &VehiclesWindow::colonyFounded);
+    connect(&session_, &GameSession::colonyFounded, exploreWindow_, &ExploreWindow::colonyFounded);
+    connect(&session_, &GameSession::planetExplorable, exploreWindow_, &ExploreWindow::planetExplorable);
+    connect(&session_, &GameSession::criusOpened, exploreWindow_, &ExploreWindow::criusOpened);
+    connect(&session_, &GameSession::colonyFounded, chooserWindow_, &ChooserWindow::colonyFounded);
+    connect(&session_, &GameSession::sciencePointsShown, scienceWindow_, &ScienceWindow::sciencePointsShown);
+    connect(&session_, &GameSession::inventionMade, scienceWindow_, &ScienceWindow::inventionMade);
     // Their first load: each shown and hidden again at once; the explore window's centres it
     // in the main area.
     for (GameWindow* window :
-         std::initializer_list<GameWindow*>{vehiclesWindow, exploreWindow, scienceWindow}) {
-        if (window == exploreWindow) centre(window);
+         std::initializer_list<GameWindow*>{vehiclesWindow_, exploreWindow_, scienceWindow_}) {
+        if (window == exploreWindow_) centre(window);
         present(window);
         subWindowOf(window)->hide();
     }
+}
+
+HelpWindow* MainWindow::helpWindow() const {
+    return helpWindow_;
 }
 
 QMdiSubWindow* MainWindow::subWindowOf(const QWidget* window) const {
@@ -270,33 +275,33 @@ void MainWindow::centre(GameWindow* window) {
 void MainWindow::showWindow(GameWindowId id) {
     switch (id) {
     case GameWindowId::Colony:
-        present(colonyWindow);
+        present(colonyWindow_);
         break;
     case GameWindowId::CommandCenter:
-        present(commandCenter);
+        present(commandCenter_);
         break;
     case GameWindowId::Watch:
-        present(watchWindow);
+        present(watchWindow_);
         break;
     case GameWindowId::Chooser:
-        present(chooserWindow);
+        present(chooserWindow_);
         break;
     case GameWindowId::Vehicles:
-        present(vehiclesWindow);
+        present(vehiclesWindow_);
         break;
     case GameWindowId::Explore:
-        present(exploreWindow);
+        present(exploreWindow_);
         break;
     case GameWindowId::Science:
-        present(scienceWindow);
+        present(scienceWindow_);
         break;
     case GameWindowId::Help:
         // The help window is unloaded by its OK and built anew when shown again.
-        if (helpWindow.isNull()) {
-            helpWindow = new HelpWindow(game(), *host_);
-            adopt(helpWindow);
+        if (helpWindow_.isNull()) {
+            helpWindow_ = new HelpWindow(game(), *host_);
+            adopt(helpWindow_);
         }
-        present(helpWindow);
+        present(helpWindow_);
         break;
     }
 }

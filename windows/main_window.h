@@ -4,16 +4,6 @@
 #pragma once
 // The main window: the menus and the main area that holds every other window of the game
 // session it is given, each following the session's notices it shows.
-//
-// How the code names the windows and their controls: a member is named for what it is, by its
-// window's own words and its kind (colonyWindow, watchWindow->pauseButton, ->turnLabel,
-// exploreWindow->probeColonyList, vehiclesWindow->oreBar, ->clock for the watch window's
-// timer). A control that each kind of building or each stock has once is reached by its kind
-// or stock (colonyWindow->buildNewButton(BuildingKind::Mine), ->stockLabel(Stock::Ore)). The
-// game's own names of the windows and controls ("Form3", "Command11", "Label7") are their
-// object names, which players' tools and the layout tables use; they meet the members' names
-// only in each window's layout table and the lines of its constructor that read it, and in
-// setObjectName.
 
 #include "ui/game_session.h"
 #include "ui/window_host.h"
@@ -56,17 +46,18 @@ public:
     QMdiArea* area() const { return area_; }
     QMdiSubWindow* subWindowOf(const QWidget* window) const;
 
-    ColonyWindow* colonyWindow;
-    CommandCenter* commandCenter;
-    WatchWindow* watchWindow;
+    ColonyWindow* colonyWindow() const { return colonyWindow_; }
+    CommandCenter* commandCenter() const { return commandCenter_; }
+    WatchWindow* watchWindow() const { return watchWindow_; }
     // The windows start-up loads hidden: null until the watch window's first load has
     // built them (after the first paint, while the opening story is read, at the latest as
     // its first box closes).
-    ChooserWindow* chooserWindow = nullptr;
-    VehiclesWindow* vehiclesWindow = nullptr;
-    ExploreWindow* exploreWindow = nullptr;
-    ScienceWindow* scienceWindow = nullptr;
-    QPointer<HelpWindow> helpWindow;
+    ChooserWindow* chooserWindow() const { return chooserWindow_; }
+    VehiclesWindow* vehiclesWindow() const { return vehiclesWindow_; }
+    ExploreWindow* exploreWindow() const { return exploreWindow_; }
+    ScienceWindow* scienceWindow() const { return scienceWindow_; }
+    // The help window while it is loaded, else null.
+    HelpWindow* helpWindow() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -91,4 +82,12 @@ private:
     // Holds every game window; the destructor deletes it before host_ goes.
     QMdiArea* area_;
     bool busy_ = false;
+    ColonyWindow* colonyWindow_;
+    CommandCenter* commandCenter_;
+    WatchWindow* watchWindow_;
+    ChooserWindow* chooserWindow_ = nullptr;
+    VehiclesWindow* vehiclesWindow_ = nullptr;
+    ExploreWindow* exploreWindow_ = nullptr;
+    ScienceWindow* scienceWindow_ = nullptr;
+    QPointer<HelpWindow> helpWindow_;
 };

@@ -33,18 +33,18 @@ constexpr AccessibleName scienceNames[] = {
 
 ScienceWindow::ScienceWindow(Game&, WindowHost& host) : GameWindow(scienceDesign, host) {
     const Controls c = buildControls(this, scienceControls, scienceNames);
-    inventionsLabel = c.get<QLabel>("Label1");
-    sciencePointsLabel = c.get<QLabel>("Label2");
-    inventionsList = c.get<QListWidget>("List1");
-    okButton = c.get<QPushButton>("Command19");
+    inventionsLabel_ = c.get<QLabel>("Label1");
+    sciencePointsLabel_ = c.get<QLabel>("Label2");
+    inventionsList_ = c.get<QListWidget>("List1");
+    okButton_ = c.get<QPushButton>("Command19");
     setWatchClick(WatchClick::OnPress);
-    connect(okButton, &QPushButton::clicked, this, &GameWindow::dismiss);
+    connect(okButton_, &QPushButton::clicked, this, &GameWindow::dismiss);
 }
 
 void ScienceWindow::sciencePointsShown(std::int32_t points) {
-    setCaption(sciencePointsLabel, sciencePointsText(points));
+    setCaption(sciencePointsLabel_, sciencePointsText(points));
 }
 
 void ScienceWindow::inventionMade(std::string_view name) {
-    appendEntry(inventionsList, name);
+    appendEntry(inventionsList_, name);
 }

@@ -19,8 +19,14 @@ public:
     void sciencePointsShown(std::int32_t points);
     void inventionMade(std::string_view name);
 
-    QLabel* inventionsLabel;
-    QLabel* sciencePointsLabel;
-    QListWidget* inventionsList;
-    QPushButton* okButton;
+    QLabel* inventionsLabel() const { return inventionsLabel_; }
+    QLabel* sciencePointsLabel() const { return sciencePointsLabel_; }
+    QListWidget* inventionsList() const { return inventionsList_; }
+    QPushButton* okButton() const { return okButton_; }
+
+private:
+    QLabel* inventionsLabel_;
+    QLabel* sciencePointsLabel_;
+    QListWidget* inventionsList_;
+    QPushButton* okButton_;
 };

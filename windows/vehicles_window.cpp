@@ -70,56 +70,56 @@ constexpr AccessibleName vehiclesNames[] = {
 
 VehiclesWindow::VehiclesWindow(Game& game, WindowHost& host) : GameWindow(vehiclesDesign, host), game_(game) {
     const Controls c = buildControls(this, vehiclesControls, vehiclesNames);
-    originList = c.get<QListWidget>("List1");
-    destinationList = c.get<QListWidget>("List2");
-    oreBar = c.get<QScrollBar>("VScroll2");
-    powerBar = c.get<QScrollBar>("VScroll3");
-    lifeSupportBar = c.get<QScrollBar>("VScroll4");
-    humansBar = c.get<QScrollBar>("VScroll5");
-    oreAmountLabel = c.get<QLabel>("Label8");
-    powerAmountLabel = c.get<QLabel>("Label10");
-    lifeSupportAmountLabel = c.get<QLabel>("Label9");
-    humansAmountLabel = c.get<QLabel>("Label11");
-    totalLabel = c.get<QLabel>("Label13");
-    launchButton = c.get<QPushButton>("L");
-    okButton = c.get<QPushButton>("Command19");
+    originList_ = c.get<QListWidget>("List1");
+    destinationList_ = c.get<QListWidget>("List2");
+    oreBar_ = c.get<QScrollBar>("VScroll2");
+    powerBar_ = c.get<QScrollBar>("VScroll3");
+    lifeSupportBar_ = c.get<QScrollBar>("VScroll4");
+    humansBar_ = c.get<QScrollBar>("VScroll5");
+    oreAmountLabel_ = c.get<QLabel>("Label8");
+    powerAmountLabel_ = c.get<QLabel>("Label10");
+    lifeSupportAmountLabel_ = c.get<QLabel>("Label9");
+    humansAmountLabel_ = c.get<QLabel>("Label11");
+    totalLabel_ = c.get<QLabel>("Label13");
+    launchButton_ = c.get<QPushButton>("L");
+    okButton_ = c.get<QPushButton>("Command19");
 
     // Every bar starts at the bottom: nothing loaded yet.
-    for (QScrollBar* bar : {oreBar, powerBar, lifeSupportBar, humansBar}) {
+    for (QScrollBar* bar : {oreBar_, powerBar_, lifeSupportBar_, humansBar_}) {
         bar->setValue(cargoBarMaximum);
         connect(bar, &QScrollBar::valueChanged, this, &VehiclesWindow::showAmounts);
     }
-    connect(launchButton, &QPushButton::clicked, this, &VehiclesWindow::launch);
-    connect(okButton, &QPushButton::clicked, this, &GameWindow::dismiss);
+    connect(launchButton_, &QPushButton::clicked, this, &VehiclesWindow::launch);
+    connect(okButton_, &QPushButton::clicked, this, &GameWindow::dismiss);
     setWatchClick(WatchClick::OnPress);
     // The window's load: both lists show the colonies founded so far.
     colonyFounded();
 }
 
 void VehiclesWindow::colonyFounded() {
-    for (QListWidget* list : {originList, destinationList})
+    for (QListWidget* list : {originList_, destinationList_})
         showFoundedColonies(list, game_.state.founded);
 }
 
 CargoAmounts VehiclesWindow::cargo() const {
     // In the order of Resource: Ore, Power, Life Support, Humans.
-    return {cargoAmount(oreBar->value()), cargoAmount(powerBar->value()),
-            cargoAmount(lifeSupportBar->value()), cargoAmount(humansBar->value())};
+    return {cargoAmount(oreBar_->value()), cargoAmount(powerBar_->value()),
+            cargoAmount(lifeSupportBar_->value()), cargoAmount(humansBar_->value())};
 }
 
 void VehiclesWindow::showAmounts() {
     const CargoAmounts amounts = cargo();
-    QLabel* const amountLabels[] = {oreAmountLabel, powerAmountLabel, lifeSupportAmountLabel,
-                                    humansAmountLabel};
+    QLabel* const amountLabels[] = {oreAmountLabel_, powerAmountLabel_, lifeSupportAmountLabel_,
+                                    humansAmountLabel_};
     for (std::size_t r = 0; r < cargoResourceCount; ++r)
         setCaption(amountLabels[r], cargoAmountText(amounts[r]));
-    setCaption(totalLabel, cargoTotalText(cargoTotal(amounts)));
+    setCaption(totalLabel_, cargoTotalText(cargoTotal(amounts)));
 }
 
 void VehiclesWindow::launch() {
     // A launch shows nothing new on the screen; a reader is told that the shuttle is away.
     SpokenResult result(this);
-    if (launchCargo(game_, selectedText(originList), selectedText(destinationList), cargo()))
+    if (launchCargo(game_, selectedText(originList_), selectedText(destinationList_), cargo()))
         result.add(QStringLiteral("Shuttle launched from %1 to %2")
-                       .arg(qtText(selectedText(originList)), qtText(selectedText(destinationList))));
+                       .arg(qtText(selectedText(originList_)), qtText(selectedText(destinationList_))));
 }

@@ -22,19 +22,19 @@ public:
     void colonyFounded();
 
     // The cargo's two colonies, a bar and its amount label for each resource, and the total.
-    QListWidget* originList;
-    QListWidget* destinationList;
-    QScrollBar* oreBar;
-    QScrollBar* powerBar;
-    QScrollBar* lifeSupportBar;
-    QScrollBar* humansBar;
-    QLabel* oreAmountLabel;
-    QLabel* powerAmountLabel;
-    QLabel* lifeSupportAmountLabel;
-    QLabel* humansAmountLabel;
-    QLabel* totalLabel;
-    QPushButton* launchButton;
-    QPushButton* okButton;
+    QListWidget* originList() const { return originList_; }
+    QListWidget* destinationList() const { return destinationList_; }
+    QScrollBar* oreBar() const { return oreBar_; }
+    QScrollBar* powerBar() const { return powerBar_; }
+    QScrollBar* lifeSupportBar() const { return lifeSupportBar_; }
+    QScrollBar* humansBar() const { return humansBar_; }
+    QLabel* oreAmountLabel() const { return oreAmountLabel_; }
+    QLabel* powerAmountLabel() const { return powerAmountLabel_; }
+    QLabel* lifeSupportAmountLabel() const { return lifeSupportAmountLabel_; }
+    QLabel* humansAmountLabel() const { return humansAmountLabel_; }
+    QLabel* totalLabel() const { return totalLabel_; }
+    QPushButton* launchButton() const { return launchButton_; }
+    QPushButton* okButton() const { return okButton_; }
 
 private:
     CargoAmounts cargo() const;
@@ -42,4 +42,17 @@ private:
     void launch();
 
     Game& game_;
+    QListWidget* originList_;
+    QListWidget* destinationList_;
+    QScrollBar* oreBar_;
+    QScrollBar* powerBar_;
+    QScrollBar* lifeSupportBar_;
+    QScrollBar* humansBar_;
+    QLabel* oreAmountLabel_;
+    QLabel* powerAmountLabel_;
+    QLabel* lifeSupportAmountLabel_;
+    QLabel* humansAmountLabel_;
+    QLabel* totalLabel_;
+    QPushButton* launchButton_;
+    QPushButton* okButton_;
 };

@@ -53,44 +53,44 @@ constexpr AccessibleName watchNames[] = {
 
 WatchWindow::WatchWindow(Game& game, WindowHost& host) : GameWindow(watchDesign, host), game_(game) {
     const Controls c = buildControls(this, watchControls, watchNames);
-    fastButton = c.get<QPushButton>("Command1");
-    medFastButton = c.get<QPushButton>("Command2");
-    mediumButton = c.get<QPushButton>("Command3");
-    medSlowButton = c.get<QPushButton>("Command4");
-    slowButton = c.get<QPushButton>("Command5");
-    nextTurnButton = c.get<QPushButton>("Command6");
-    pauseButton = c.get<QPushButton>("Command7");
-    nextFiveTurnsButton = c.get<QPushButton>("Command8");
-    turnCaptionLabel = c.get<QLabel>("Label1");
-    turnLabel = c.get<QLabel>("Label2");
-    speedLabel = c.get<QLabel>("Label3");
+    fastButton_ = c.get<QPushButton>("Command1");
+    medFastButton_ = c.get<QPushButton>("Command2");
+    mediumButton_ = c.get<QPushButton>("Command3");
+    medSlowButton_ = c.get<QPushButton>("Command4");
+    slowButton_ = c.get<QPushButton>("Command5");
+    nextTurnButton_ = c.get<QPushButton>("Command6");
+    pauseButton_ = c.get<QPushButton>("Command7");
+    nextFiveTurnsButton_ = c.get<QPushButton>("Command8");
+    turnCaptionLabel_ = c.get<QLabel>("Label1");
+    turnLabel_ = c.get<QLabel>("Label2");
+    speedLabel_ = c.get<QLabel>("Label3");
 
-    clock = new QTimer(this);
-    clock->setObjectName(QStringLiteral("Timer1"));
-    clock->setInterval(game_.state.speedInterval);
-    connect(clock, &QTimer::timeout, this, &WatchWindow::tick);
+    clock_ = new QTimer(this);
+    clock_->setObjectName(QStringLiteral("Timer1"));
+    clock_->setInterval(game_.state.speedInterval);
+    connect(clock_, &QTimer::timeout, this, &WatchWindow::tick);
 
     const std::pair<QPushButton*, const Speed*> speedButtons[] = {
-        {fastButton, &fastSpeed},       {medFastButton, &medFastSpeed}, {mediumButton, &mediumSpeed},
-        {medSlowButton, &medSlowSpeed}, {slowButton, &slowSpeed},       {pauseButton, &pauseSpeed},
+        {fastButton_, &fastSpeed},       {medFastButton_, &medFastSpeed}, {mediumButton_, &mediumSpeed},
+        {medSlowButton_, &medSlowSpeed}, {slowButton_, &slowSpeed},       {pauseButton_, &pauseSpeed},
     };
     for (const auto& [button, speed] : speedButtons) {
         connect(button, &QPushButton::clicked, this, [this, speed = speed] {
             SpokenResult result(this);
-            result.alwaysSay(speedLabel);
+            result.alwaysSay(speedLabel_);
             setSpeed(game_, *speed);
-            setCaption(speedLabel, speed->caption);
+            setCaption(speedLabel_, speed->caption);
         });
     }
     // A reader hears the turn each step ends on, and what the colony shown made of it.
-    connect(nextTurnButton, &QPushButton::clicked, this, [this] {
+    connect(nextTurnButton_, &QPushButton::clicked, this, [this] {
         SpokenResult result(this);
-        result.alwaysSay(turnLabel);
+        result.alwaysSay(turnLabel_);
         advanceTurn(game_);
     });
-    connect(nextFiveTurnsButton, &QPushButton::clicked, this, [this] {
+    connect(nextFiveTurnsButton_, &QPushButton::clicked, this, [this] {
         SpokenResult result(this);
-        result.alwaysSay(turnLabel);
+        result.alwaysSay(turnLabel_);
         advanceFiveTurns(game_);
     });
 
@@ -106,23 +106,23 @@ void WatchWindow::tick() {
         return;
     }
     SpokenResult result(this);
-    result.quietIfOnly(turnLabel);
+    result.quietIfOnly(turnLabel_);
     advanceTurn(game_);
 }
 
 void WatchWindow::turnShown(std::int32_t turnNumber) {
-    setCaption(turnLabel, turnText(turnNumber));
+    setCaption(turnLabel_, turnText(turnNumber));
 }
 
 void WatchWindow::clockIntervalApplied(std::int16_t milliseconds) {
     // An interval of 0 stops the clock (a zero-interval QTimer would fire continuously), and
     // re-applying the same interval must not restart the waiting period.
     if (milliseconds <= 0) {
-        clock->stop();
+        clock_->stop();
         return;
     }
-    if (clock->isActive() && clock->interval() == milliseconds) return;
-    clock->start(milliseconds);
+    if (clock_->isActive() && clock_->interval() == milliseconds) return;
+    clock_->start(milliseconds);
 }
 
 void WatchWindow::startClock() {

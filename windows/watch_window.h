@@ -22,21 +22,33 @@ public:
     // Starts the clock at the game's interval.
     void startClock();
 
-    QPushButton* fastButton;
-    QPushButton* medFastButton;
-    QPushButton* mediumButton;
-    QPushButton* medSlowButton;
-    QPushButton* slowButton;
-    QPushButton* nextTurnButton;
-    QPushButton* pauseButton;
-    QPushButton* nextFiveTurnsButton;
-    QLabel* turnCaptionLabel;
-    QLabel* turnLabel;
-    QLabel* speedLabel;
-    QTimer* clock;
+    QPushButton* fastButton() const { return fastButton_; }
+    QPushButton* medFastButton() const { return medFastButton_; }
+    QPushButton* mediumButton() const { return mediumButton_; }
+    QPushButton* medSlowButton() const { return medSlowButton_; }
+    QPushButton* slowButton() const { return slowButton_; }
+    QPushButton* nextTurnButton() const { return nextTurnButton_; }
+    QPushButton* pauseButton() const { return pauseButton_; }
+    QPushButton* nextFiveTurnsButton() const { return nextFiveTurnsButton_; }
+    QLabel* turnCaptionLabel() const { return turnCaptionLabel_; }
+    QLabel* turnLabel() const { return turnLabel_; }
+    QLabel* speedLabel() const { return speedLabel_; }
+    QTimer* clock() const { return clock_; }
 
 private:
     // One tick of the turn clock.
     void tick();
     Game& game_;
+    QPushButton* fastButton_;
+    QPushButton* medFastButton_;
+    QPushButton* mediumButton_;
+    QPushButton* medSlowButton_;
+    QPushButton* slowButton_;
+    QPushButton* nextTurnButton_;
+    QPushButton* pauseButton_;
+    QPushButton* nextFiveTurnsButton_;
+    QLabel* turnCaptionLabel_;
+    QLabel* turnLabel_;
+    QLabel* speedLabel_;
+    QTimer* clock_;
 };

@@ -43,7 +43,7 @@ public:
 
     // Plays the route; returns only if the game did not end where it should.
     void play() {
-        w_.watchWindow->pauseButton->click(); // pause: only ">>" moves the game on
+        w_.watchWindow()->pauseButton()->click(); // pause: only ">>" moves the game on
         for (const Step& step : route) {
             fastForwardTo(step.turn);
             if (!carryOut(step)) return;
@@ -55,7 +55,7 @@ public:
 private:
     void fastForwardTo(std::int32_t turn) {
         while (state_.turnNumber < turn)
-            w_.watchWindow->nextFiveTurnsButton->click();
+            w_.watchWindow()->nextFiveTurnsButton()->click();
     }
 
     bool carryOut(const Step& step) {
@@ -92,9 +92,9 @@ private:
         for (int i = 0; i < times; ++i) {
             const Colony& here = *colonyByKey(state_, state_.currentColony);
             const std::int16_t before = buildingCount(here, kind);
-            w_.colonyWindow->buildNewButton(kind)->click();
+            w_.colonyWindow()->buildNewButton(kind)->click();
             const std::int16_t after = buildingCount(here, kind);
-            const QString shown = w_.colonyWindow->countLabel(kind)->text();
+            const QString shown = w_.colonyWindow()->countLabel(kind)->text();
             if (after != before + 1 || shown != qtText(buildingCountText(after, kind, true)))
                 return fail("Build New in " + std::string(row.frameCaption) + " at " + state_.currentColony +
                             " left " + std::to_string(after) + ", shown '" + shown.toStdString() + "'");
@@ -104,13 +104,13 @@ private:
 
     // Other Colonies, the entry, OK.
     bool chooseColony(std::string_view shownName) {
-        w_.colonyWindow->otherColoniesButton->click();
-        if (!w_.chooserWindow->isVisible()) return fail("Other Colonies did not open the chooser");
-        if (!clickEntry(w_.chooserWindow->coloniesList, qtText(shownName)))
+        w_.colonyWindow()->otherColoniesButton()->click();
+        if (!w_.chooserWindow()->isVisible()) return fail("Other Colonies did not open the chooser");
+        if (!clickEntry(w_.chooserWindow()->coloniesList(), qtText(shownName)))
             return fail("no '" + std::string(shownName) + "' to choose");
-        w_.chooserWindow->okButton->click();
-        if (w_.chooserWindow->isVisible() ||
-            w_.colonyWindow->headingLabel->text() != "Colony - " + qtText(shownName) ||
+        w_.chooserWindow()->okButton()->click();
+        if (w_.chooserWindow()->isVisible() ||
+            w_.colonyWindow()->headingLabel()->text() != "Colony - " + qtText(shownName) ||
             colonyByKey(state_, state_.currentColony) != &colonyNamed(shownName))
             return fail("choosing '" + std::string(shownName) + "' did not make it current");
         return true;
@@ -118,27 +118,27 @@ private:
 
     // The Vehicles window: origin and destination, the four bars, Launch as often as asked.
     bool launchCargo(const Step& step) {
-        w_.commandCenter->vehiclesButton->click();
-        VehiclesWindow* v = w_.vehiclesWindow;
+        w_.commandCenter()->vehiclesButton()->click();
+        VehiclesWindow* v = w_.vehiclesWindow();
         if (!v->isVisible()) return fail("Vehicles did not open");
-        if (!clickEntry(v->originList, qtText(step.colony)) ||
-            !clickEntry(v->destinationList, qtText(step.destination)))
+        if (!clickEntry(v->originList(), qtText(step.colony)) ||
+            !clickEntry(v->destinationList(), qtText(step.destination)))
             return fail("no '" + std::string(step.colony) + "' or '" + std::string(step.destination) +
                         "' in the Vehicles lists");
-        QScrollBar* const bars[] = {v->oreBar, v->powerBar, v->lifeSupportBar, v->humansBar};
+        QScrollBar* const bars[] = {v->oreBar(), v->powerBar(), v->lifeSupportBar(), v->humansBar()};
         int total = 0;
         for (std::size_t r = 0; r < std::size(bars); ++r) {
             bars[r]->setValue(100 - step.cargo[r]);
             total += step.cargo[r];
         }
-        if (v->totalLabel->text() != QString("%1/400").arg(total))
-            return fail("the cargo total reads " + v->totalLabel->text().toStdString());
+        if (v->totalLabel()->text() != QString("%1/400").arg(total))
+            return fail("the cargo total reads " + v->totalLabel()->text().toStdString());
         Colony& from = colonyNamed(step.colony);
         Colony& to = colonyNamed(step.destination);
         const Colony fromBefore = from;
         const Colony toBefore = to;
         for (int i = 0; i < step.times; ++i)
-            v->launchButton->click();
+            v->launchButton()->click();
         // In the order of the bars: ore, power, life support, humans.
         constexpr std::int16_t Colony::*stocks[] = {&Colony::ore, &Colony::power, &Colony::lifeSupport,
                                                     &Colony::humans};
@@ -153,59 +153,59 @@ private:
         if (!asLaunched)
             return fail("cargo from " + std::string(step.colony) + " to " + std::string(step.destination) +
                         " did not go as launched");
-        v->okButton->click();
+        v->okButton()->click();
         return true;
     }
 
     // The probing frame: planet, colony, Launch.
     bool launchProbe(std::string_view planetName, std::string_view from) {
-        w_.commandCenter->exploreButton->click();
-        ExploreWindow* e = w_.exploreWindow;
+        w_.commandCenter()->exploreButton()->click();
+        ExploreWindow* e = w_.exploreWindow();
         if (!e->isVisible()) return fail("Explore did not open");
-        if (!clickEntry(e->probePlanetList, qtText(planetName)) ||
-            !clickEntry(e->probeColonyList, qtText(from)))
+        if (!clickEntry(e->probePlanetList(), qtText(planetName)) ||
+            !clickEntry(e->probeColonyList(), qtText(from)))
             return fail("no '" + std::string(planetName) + "' to probe or no '" + std::string(from) + "'");
-        e->launchProbeButton->click();
+        e->launchProbeButton()->click();
         if (!state_.probeUnderway[planetIndex(*planetNamed(planetName))])
             return fail("the probe of " + std::string(planetName) + " did not leave");
-        e->okButton->click();
+        e->okButton()->click();
         return true;
     }
 
     // The exploration frame: the planet's option, hemisphere, colony, Launch.
     bool launchExploration(std::string_view planetName, std::string_view hemisphere, std::string_view from) {
-        w_.commandCenter->exploreButton->click();
-        ExploreWindow* e = w_.exploreWindow;
+        w_.commandCenter()->exploreButton()->click();
+        ExploreWindow* e = w_.exploreWindow();
         if (!e->isVisible()) return fail("Explore did not open");
         const Planet planet = *planetNamed(planetName);
         QRadioButton* option = nullptr;
         for (QRadioButton* o :
-             {e->themisOption, e->theaOption, e->phoebeOption, e->artemisOption, e->criusOption})
+             {e->themisOption(), e->theaOption(), e->phoebeOption(), e->artemisOption(), e->criusOption()})
             if (o->text() == qtText(planetName)) option = o;
         if (option == nullptr || !option->isVisible() || !option->isEnabled())
             return fail("the option for " + std::string(planetName) + " cannot be chosen");
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
         if (!option->isChecked())
             return fail("the option for " + std::string(planetName) + " did not take the click");
-        if (!clickEntry(e->hemisphereList, qtText(hemisphere)) ||
-            !clickEntry(e->explorationColonyList, qtText(from)))
+        if (!clickEntry(e->hemisphereList(), qtText(hemisphere)) ||
+            !clickEntry(e->explorationColonyList(), qtText(from)))
             return fail("no '" + std::string(hemisphere) + "' or no '" + std::string(from) +
                         "' to explore with");
-        e->launchExplorationButton->click();
+        e->launchExplorationButton()->click();
         if (!state_.explorationUnderway[*hemisphereIndex(planet, *hemisphereNamed(hemisphere))])
             return fail("the exploration of " + std::string(planetName) + " did not leave");
-        e->okButton->click();
+        e->okButton()->click();
         return true;
     }
 
     bool readInventions() {
-        w_.commandCenter->scienceButton->click();
-        ScienceWindow* s = w_.scienceWindow;
+        w_.commandCenter()->scienceButton()->click();
+        ScienceWindow* s = w_.scienceWindow();
         if (!s->isVisible()) return fail("Science did not open");
         std::printf("inventions|%d|%s\n", int(state_.turnNumber),
-                    qPrintable(entries(s->inventionsList).join(';')));
+                    qPrintable(entries(s->inventionsList()).join(';')));
         std::fflush(stdout);
-        s->okButton->click();
+        s->okButton()->click();
         return true;
     }
 

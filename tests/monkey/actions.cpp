@@ -93,10 +93,10 @@ void MonkeyUi::pressTurnButton(QPushButton* button, int turns) {
 }
 
 void MonkeyUi::clickButton(QPushButton* button) {
-    WatchWindow* watch = window_->watchWindow;
-    if (button == watch->nextTurnButton)
+    WatchWindow* watch = window_->watchWindow();
+    if (button == watch->nextTurnButton())
         pressTurnButton(button, 1);
-    else if (button == watch->nextFiveTurnsButton)
+    else if (button == watch->nextFiveTurnsButton())
         pressTurnButton(button, turnsPerFastForward);
     else
         QTest::mouseClick(button, Qt::LeftButton);
@@ -117,13 +117,13 @@ void MonkeyUi::addKeyActions(std::vector<Action>& out, GameWindow* w) {
     // Keys go where the keyboard is: the window's focused control, or the window itself.
     QWidget* target = w->focusWidget();
     if (target == nullptr || !w->isAncestorOf(target) || !target->isVisible()) target = w;
-    WatchWindow* watch = window_->watchWindow;
+    WatchWindow* watch = window_->watchWindow();
     for (const auto& [key, name] : keys) {
         // Space, Return and Enter press a focused button, ">" and ">>" included.
         const bool presses = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
         int turns = 0;
-        if (presses && target == watch->nextTurnButton) turns = 1;
-        if (presses && target == watch->nextFiveTurnsButton) turns = turnsPerFastForward;
+        if (presses && target == watch->nextTurnButton()) turns = 1;
+        if (presses && target == watch->nextFiveTurnsButton()) turns = turnsPerFastForward;
         out.push_back({"key " + std::string(name) + " on " + text(target->objectName()) + " of " +
                            text(w->objectName()),
                        controlWeight / 4, [this, target = QPointer<QWidget>(target), key = key, turns] {
@@ -150,17 +150,18 @@ void MonkeyUi::addWindowActions(std::vector<Action>& out, QMdiSubWindow* sub, Ga
     addListActions(out, w, wname);
     addScrollBarActions(out, w, wname);
     addBackgroundActions(out, w, wname);
-    if (w == window_->colonyWindow) addPictureActions(out);
+    if (w == window_->colonyWindow()) addPictureActions(out);
     addKeyActions(out, w);
     addTitleBarActions(out, sub, w, wname);
 }
 
 // Every visible enabled button; Quit is rare.
 void MonkeyUi::addButtonActions(std::vector<Action>& out, GameWindow* w, const std::string& wname) {
-    const bool quitButton = w == window_->commandCenter;
+    const bool quitButton = w == window_->commandCenter();
     for (QPushButton* b : w->findChildren<QPushButton*>()) {
         if (!b->isVisible() || !b->isEnabled()) continue;
-        const int weight = quitButton && b == window_->commandCenter->quitButton ? quitWeight : controlWeight;
+        const int weight =
+            quitButton && b == window_->commandCenter()->quitButton() ? quitWeight : controlWeight;
         out.push_back(
             {"click " + wname + "." + text(b->objectName()), weight, [this, b = QPointer<QPushButton>(b)] {
                  if (!b.isNull()) clickButton(b);
@@ -264,7 +265,7 @@ void MonkeyUi::addBackgroundActions(std::vector<Action>& out, GameWindow* w, con
 void MonkeyUi::addPictureActions(std::vector<Action>& out) {
     for (const BuildingControls& kind : buildingControls)
         out.push_back({std::string("right button on ") + kind.picture, controlWeight / 3,
-                       [this, picture = QPointer<QLabel>(window_->colonyWindow->picture(kind.kind))] {
+                       [this, picture = QPointer<QLabel>(window_->colonyWindow()->picture(kind.kind))] {
                            if (picture.isNull()) return;
                            QTest::mousePress(picture.data(), Qt::RightButton);
                            QTest::mouseRelease(picture.data(), Qt::RightButton);

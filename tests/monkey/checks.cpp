@@ -45,7 +45,7 @@ void MonkeyUi::fault(const std::string& what) {
 }
 
 void MonkeyUi::colonyUpdated(const ColonyUpdateReport& report) {
-    ColonyWindow* colonyWindow = window_->colonyWindow;
+    ColonyWindow* colonyWindow = window_->colonyWindow();
     const Colony& colony = current();
     for (const BuildingKindRow& kind : buildingKinds)
         remember(colonyWindow->countLabel(kind.kind),
@@ -58,14 +58,14 @@ void MonkeyUi::colonyUpdated(const ColonyUpdateReport& report) {
 }
 
 void MonkeyUi::buildingCountChanged(BuildingKind kind) {
-    remember(window_->colonyWindow->countLabel(kind),
+    remember(window_->colonyWindow()->countLabel(kind),
              buildingCountText(buildingCount(current(), kind), kind, true));
     checkLabels("after a count was shown");
 }
 
 void MonkeyUi::stocksChanged() {
     for (std::size_t i = 0; i < buildingStockCount; ++i)
-        remember(window_->colonyWindow->stockLabel(stockLabels[i].stock),
+        remember(window_->colonyWindow()->stockLabel(stockLabels[i].stock),
                  stockText(stockLabels[i].stock, current()));
     checkLabels("after the stocks were shown");
 }
@@ -75,7 +75,7 @@ void MonkeyUi::colonyChosen(std::string_view shownName) {
     if (!index || colonyTable[*index].shownName != shownName)
         fault("the heading names " + std::string(shownName) + " while " + state().currentColony +
               " is current");
-    remember(window_->colonyWindow->headingLabel, colonyHeadingText(shownName));
+    remember(window_->colonyWindow()->headingLabel(), colonyHeadingText(shownName));
     checkLabels("after the heading was shown");
 }
 
@@ -88,9 +88,9 @@ void MonkeyUi::inventionMade(std::string_view name) {
 void MonkeyUi::checkFresh() {
     for (const std::string& f : invariants::freshGameFaults(game()))
         fault("a new game: " + f);
-    if (window_->chooserWindow->coloniesList->count() != 1 ||
-        window_->vehiclesWindow->originList->count() != 1 ||
-        window_->scienceWindow->inventionsList->count() != 0)
+    if (window_->chooserWindow()->coloniesList()->count() != 1 ||
+        window_->vehiclesWindow()->originList()->count() != 1 ||
+        window_->scienceWindow()->inventionsList()->count() != 0)
         fault("a new game's lists are not fresh");
 }
 
@@ -115,9 +115,9 @@ void MonkeyUi::checkWindows() {
     for (const auto& [name, count] : alive)
         if (count > 1) fault(std::to_string(count) + " windows " + text(name) + " exist");
     // The three fixed windows stay for the whole game.
-    for (GameWindow* fixed :
-         {static_cast<GameWindow*>(window_->colonyWindow), static_cast<GameWindow*>(window_->commandCenter),
-          static_cast<GameWindow*>(window_->watchWindow)})
+    for (GameWindow* fixed : {static_cast<GameWindow*>(window_->colonyWindow()),
+                              static_cast<GameWindow*>(window_->commandCenter()),
+                              static_cast<GameWindow*>(window_->watchWindow())})
         if (!window_->subWindowOf(fixed)->isVisible() || !fixed->isVisible())
             fault("the fixed window " + text(fixed->objectName()) + " is gone");
 }
@@ -130,13 +130,14 @@ void MonkeyUi::checkClock() {
     // The speed shown is the speed set.
     for (const Speed* speed :
          {&fastSpeed, &medFastSpeed, &mediumSpeed, &medSlowSpeed, &slowSpeed, &pauseSpeed})
-        if (speed->interval == interval && window_->watchWindow->speedLabel->text() != qtText(speed->caption))
-            fault("the watch window shows \"" + text(window_->watchWindow->speedLabel->text()) + "\" at " +
-                  std::to_string(interval) + " ms");
+        if (speed->interval == interval &&
+            window_->watchWindow()->speedLabel()->text() != qtText(speed->caption))
+            fault("the watch window shows \"" + text(window_->watchWindow()->speedLabel()->text()) +
+                  "\" at " + std::to_string(interval) + " ms");
     const std::int32_t turn = state().turnNumber;
     const QString shown = turn == 0 ? QString("0") : QString::fromStdString(turnText(turn));
-    if (window_->watchWindow->turnLabel->text() != shown)
-        fault("the watch window shows turn \"" + text(window_->watchWindow->turnLabel->text()) + "\"");
+    if (window_->watchWindow()->turnLabel()->text() != shown)
+        fault("the watch window shows turn \"" + text(window_->watchWindow()->turnLabel()->text()) + "\"");
 }
 
 // The windows' lists, filled from the notices, hold what the game state holds: every colony
@@ -148,33 +149,33 @@ void MonkeyUi::checkLists() {
     for (const std::size_t place : s.founded)
         founded << qtText(colonyTable[place].shownName);
     for (const QListWidget* list :
-         {window_->vehiclesWindow->originList, window_->vehiclesWindow->destinationList,
-          window_->exploreWindow->probeColonyList, window_->exploreWindow->explorationColonyList})
+         {window_->vehiclesWindow()->originList(), window_->vehiclesWindow()->destinationList(),
+          window_->exploreWindow()->probeColonyList(), window_->exploreWindow()->explorationColonyList()})
         if (entries(list) != founded)
             fault("the colony list " + text(list->objectName()) + " differs from the founded");
     QStringList sorted = founded;
     sorted.sort();
-    if (entries(window_->chooserWindow->coloniesList) != sorted)
+    if (entries(window_->chooserWindow()->coloniesList()) != sorted)
         fault("the chooser's list differs from the founded colonies");
     QStringList inventions;
     for (const std::string& item : inventions_)
         inventions << QString::fromStdString(item);
-    if (entries(window_->scienceWindow->inventionsList) != inventions)
+    if (entries(window_->scienceWindow()->inventionsList()) != inventions)
         fault("the science viewer's list differs from the inventions");
     // Planet options: enabled once probed, Crius shown once the story opens it.
-    ExploreWindow* explore = window_->exploreWindow;
-    const std::pair<Planet, QRadioButton*> options[] = {{Planet::Themis, explore->themisOption},
-                                                        {Planet::Thea, explore->theaOption},
-                                                        {Planet::Phoebe, explore->phoebeOption},
-                                                        {Planet::Artemis, explore->artemisOption},
-                                                        {Planet::Crius, explore->criusOption}};
+    ExploreWindow* explore = window_->exploreWindow();
+    const std::pair<Planet, QRadioButton*> options[] = {{Planet::Themis, explore->themisOption()},
+                                                        {Planet::Thea, explore->theaOption()},
+                                                        {Planet::Phoebe, explore->phoebeOption()},
+                                                        {Planet::Artemis, explore->artemisOption()},
+                                                        {Planet::Crius, explore->criusOption()}};
     for (const auto& [planet, option] : options)
         if (option->isEnabled() != s.probed[planetIndex(planet)])
             fault(text(option->objectName()) +
                   (option->isEnabled() ? " is enabled unprobed" : " stays disabled"));
-    if (explore->criusOption->isVisibleTo(explore) != s.criusOpened)
+    if (explore->criusOption()->isVisibleTo(explore) != s.criusOpened)
         fault("the Crius option does not follow the story");
-    if (entries(explore->probePlanetList).contains("Crius") != s.criusOpened)
+    if (entries(explore->probePlanetList()).contains("Crius") != s.criusOpened)
         fault("the planets to probe do not follow the story on Crius");
 }
 
@@ -182,7 +183,7 @@ void MonkeyUi::checkLists() {
 // labels and the heading name the new colony; after Build New or Dismantle the kind's count
 // (with its Online text) and the four stocks.
 void MonkeyUi::checkPromisedLabels(const std::string& colonyBefore, const Colony& recordBefore) {
-    ColonyWindow* colonyWindow = window_->colonyWindow;
+    ColonyWindow* colonyWindow = window_->colonyWindow();
     const Colony& colony = current();
     auto expect = [&](QLabel* label, const std::string& shown, const char* after) {
         if (label->text() != QString::fromStdString(shown))
@@ -192,7 +193,7 @@ void MonkeyUi::checkPromisedLabels(const std::string& colonyBefore, const Colony
     if (state().currentColony != colonyBefore) {
         for (const StockLabels& labels : stockLabels)
             expect(colonyWindow->stockLabel(labels.stock), stockText(labels.stock, colony), "a choice");
-        expect(colonyWindow->headingLabel,
+        expect(colonyWindow->headingLabel(),
                colonyHeadingText(colonyTable[*colonyIndexByKey(state().currentColony)].shownName),
                "a choice");
         return;
@@ -213,8 +214,8 @@ std::set<std::size_t> MonkeyUi::touchable(const std::string& colonyBefore, std::
     also.insert(*colonyIndexByKey(colonyBefore));
     also.insert(*colonyIndexByKey(state().currentColony));
     for (const QListWidget* list :
-         {window_->vehiclesWindow->originList, window_->vehiclesWindow->destinationList,
-          window_->exploreWindow->probeColonyList, window_->exploreWindow->explorationColonyList})
+         {window_->vehiclesWindow()->originList(), window_->vehiclesWindow()->destinationList(),
+          window_->exploreWindow()->probeColonyList(), window_->exploreWindow()->explorationColonyList()})
         for (const QListWidgetItem* item : list->selectedItems())
             if (const auto index = colonyIndexByShownName(item->text().toStdString())) also.insert(*index);
     return also;

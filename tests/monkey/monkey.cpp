@@ -53,13 +53,13 @@ int MonkeyUi::play() {
     GameSession session(*this);
     MainWindow window(session);
     window_ = &window;
-    timer_ = window.watchWindow->clock;
+    timer_ = window.watchWindow()->clock();
     timer_->installEventFilter(this);
     window.show();
     if (!QTest::qWaitForWindowActive(&window)) say("log|the main window never became active");
     window.startUp();
     checkFresh();
-    for (QLabel* label : window.colonyWindow->findChildren<QLabel*>())
+    for (QLabel* label : window.colonyWindow()->findChildren<QLabel*>())
         if (!label->objectName().startsWith("Image")) shadow_[label] = label->text();
     if (faulted_) return 1;
     say("fresh");

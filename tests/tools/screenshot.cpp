@@ -25,14 +25,14 @@
 namespace {
 
 void play(MainWindow& window) {
-    window.watchWindow->pauseButton->click(); // Pause
+    window.watchWindow()->pauseButton()->click(); // Pause
     // A lab and a second mine in the first colony, and two updates of its economy.
-    window.colonyWindow->buildNewButton(BuildingKind::Lab)->click();
-    window.colonyWindow->buildNewButton(BuildingKind::Mine)->click();
+    window.colonyWindow()->buildNewButton(BuildingKind::Lab)->click();
+    window.colonyWindow()->buildNewButton(BuildingKind::Mine)->click();
     for (int i = 0; i < 4; ++i)
-        window.watchWindow->nextFiveTurnsButton->click(); // >>
+        window.watchWindow()->nextFiveTurnsButton()->click(); // >>
     // Back to the speed a game starts at; the picture is taken long before its first tick.
-    window.watchWindow->mediumButton->click(); // Medium
+    window.watchWindow()->mediumButton()->click(); // Medium
 }
 
 } // namespace
