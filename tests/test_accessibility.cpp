@@ -8,6 +8,7 @@
 // their keys, and message boxes read as alerts with the default button Enter presses.
 
 #include "kit/list_clicks.h"
+#include "kit/reader_events.h"
 #include "kit/window_fixture.h"
 
 #include "rules/missions.h"
@@ -16,6 +17,7 @@
 #include "windows/colony_controls.h"
 #include "windows/colony_window.h"
 #include "windows/detail_sheets.h"
+#include "windows/science_window.h"
 #include "windows/vehicles_window.h"
 #include "windows/watch_window.h"
 
@@ -227,6 +229,24 @@ std::vector<QAccessibleInterface*> findAll(QAccessibleInterface* root, QAccessib
             matching.push_back(f.item);
     return matching;
 }
+
+// A game paused, so that nothing moves but what a test does, with a reader listening from then
+// on.
+struct ListenedGame : RunningGame {
+    ReaderEvents reader;
+    ListenedGame() {
+        window->watchWindow->pauseButton->click();
+        reader.clear();
+    }
+    // One tick of the clock, as its timer delivers it.
+    void tick() {
+        QTimer* clock = window->watchWindow->clock;
+        QTimerEvent timeout(clock->timerId());
+        QCoreApplication::sendEvent(clock, &timeout);
+    }
+};
+
+using WatchButton = QPushButton* WatchWindow::*;
 
 } // namespace
 
@@ -582,6 +602,86 @@ private slots:
         QCOMPARE(buttonNames.size(), buttons);
         for (const QString& button : buttonNames)
             QVERIFY(!button.isEmpty());
+    }
+
+    // What a reader hears: the news it is sent, not what the game holds. Each piece of news is
+    // a notification appearing with the words, also when the words are those of the last piece.
+    void eachPieceOfNewsIsHeard_data() {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("two builds")
+            << QStringList{"build mine", "build mine"}
+            << QStringList{"2 Mines Online. 215 Ore. 215 Power. 215 Life Support. 215 Humans",
+                           "3 Mines Online. 180 Ore. 180 Power. 180 Life Support. 180 Humans"};
+        QTest::newRow("the same words twice")
+            << QStringList{"pause", "pause"} << QStringList{"Speed: Pause", "Speed: Pause"};
+        QTest::newRow("a build, then a turn")
+            << QStringList{"build mine", "next"}
+            << QStringList{"2 Mines Online. 215 Ore. 215 Power. 215 Life Support. 215 Humans", "Turn: 1"};
+    }
+    void eachPieceOfNewsIsHeard() {
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, heard);
+        ListenedGame g;
+        MainWindow& w = *g.window;
+        const std::map<QString, QPushButton*> buttons{
+            {"build mine", w.colonyWindow->buildNewButton(BuildingKind::Mine)},
+            {"pause", w.watchWindow->pauseButton},
+            {"next", w.watchWindow->nextTurnButton},
+        };
+        for (const QString& action : actions)
+            buttons.at(action)->click();
+        QCOMPARE(g.reader.news(), heard);
+    }
+
+    // The speed is said whenever a speed is chosen, the one already set too: the player hears
+    // that the press was taken.
+    void theSameSpeedChosenAgainIsSpoken_data() {
+        QTest::addColumn<WatchButton>("button");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("Fast") << &WatchWindow::fastButton << "Speed: Fast";
+        QTest::newRow("Med. Fast") << &WatchWindow::medFastButton << "Speed: Med. Fast";
+        QTest::newRow("Medium") << &WatchWindow::mediumButton << "Speed: Medium";
+        QTest::newRow("Med. Slow") << &WatchWindow::medSlowButton << "Speed: Med. Slow";
+        QTest::newRow("Slow") << &WatchWindow::slowButton << "Speed: Slow";
+        QTest::newRow("Pause") << &WatchWindow::pauseButton << "Speed: Pause";
+    }
+    void theSameSpeedChosenAgainIsSpoken() {
+        QFETCH(WatchButton, button);
+        QFETCH(QString, heard);
+        ListenedGame g;
+        QPushButton* speed = g.window->watchWindow->*button;
+        speed->click();
+        g.reader.clear();
+        speed->click();
+        QCOMPARE(g.reader.news(), QStringList{heard});
+        // Nothing else was said on the way, under another role or in another form.
+        for (const ReaderEvents::Heard& h : g.reader.heard())
+            if (h.type == QAccessible::ObjectShow) QCOMPARE(h.role, QAccessible::Notification);
+    }
+
+    // The science points change with the turn; the reader hears the new figure with it, as the
+    // screen shows it.
+    void theSciencePointsAreSpokenWithTheTurn() {
+        ListenedGame g;
+        MainWindow& w = *g.window;
+        g.state().sciencePoints = 7;
+        w.watchWindow->nextTurnButton->click();
+        QCOMPARE(w.scienceWindow->sciencePointsLabel->text(), QString("Science Points - 7"));
+        QCOMPARE(g.reader.news(), QStringList{"Turn: 1. Science Points - 7"});
+    }
+
+    // The area that holds the game's windows has a name a reader says when it passes into it,
+    // and every game window is found inside it.
+    void theGameWindowsAreaIsNamed() {
+        RunningGame g;
+        QAccessibleInterface* mainWindow = accessible(g.window.get());
+        QAccessibleInterface* area = accessible(g.window->area());
+        QCOMPARE(area->text(QAccessible::Name), QString("Quenvarra game windows"));
+        const auto found = findAll(mainWindow, area->role(), QStringLiteral("Quenvarra game windows"));
+        QCOMPARE(found.size(), std::size_t(1));
+        QCOMPARE(found.front()->object(), g.window->area());
+        QVERIFY(findAll(area, QAccessible::Window, QStringLiteral("Watch")).size() == 1);
     }
 };
 
