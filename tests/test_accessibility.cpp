@@ -11,6 +11,7 @@
 #include "kit/reader_events.h"
 #include "kit/window_fixture.h"
 
+#include "rules/inventions.h"
 #include "rules/missions.h"
 #include "ui/message_box.h"
 #include "windows/chooser_window.h"
@@ -658,6 +659,38 @@ private slots:
         // Nothing else was said on the way, under another role or in another form.
         for (const ReaderEvents::Heard& h : g.reader.heard())
             if (h.type == QAccessible::ObjectShow) QCOMPARE(h.role, QAccessible::Notification);
+    }
+
+    // A box that a turn opens runs the event loop, and the clock's tick arrives inside it; the
+    // tick plays no turn then, and the turn it interrupted is told whole once its box is closed:
+    // the turn, and on a tenth turn the figures the colony shown changed after the box.
+    void aTickInsideATurnsBoxLeavesItsNewsWhole_data() {
+        QTest::addColumn<int>("played");   // turns played first, one `>` each
+        QTest::addColumn<int>("fromTurn"); // where the clock then stands
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("a tenth turn")
+            << 19 << 19 << QStringList{"Turn: 20. 270 Ore. 270 Power. 270 Life Support"};
+        QTest::newRow("another turn") << 1 << 20 << QStringList{"Turn: 21"};
+    }
+    void aTickInsideATurnsBoxLeavesItsNewsWhole() {
+        QFETCH(int, played);
+        QFETCH(int, fromTurn);
+        QFETCH(QStringList, heard);
+        ListenedGame g;
+        MainWindow& w = *g.window;
+        // The first invention is due from turn 20 on, its points already shown: its report is
+        // the turn's box.
+        g.state().sciencePoints = inventionTable[0].cost;
+        for (int turn = 0; turn < played; ++turn)
+            w.watchWindow->nextTurnButton->click();
+        g.state().turnNumber = fromTurn;
+        w.watchWindow->mediumButton->click(); // the clock runs again
+        g.boxes.whileOpen = [&](const Box&) { g.tick(); };
+        g.reader.clear();
+        w.watchWindow->nextTurnButton->click();
+        QCOMPARE(g.state().turnNumber, fromTurn + 1); // the tick played no turn
+        QCOMPARE(g.boxes.texts().back(), std::string(inventionTable[0].message));
+        QCOMPARE(g.reader.news(), heard);
     }
 
     // The science points change with the turn; the reader hears the new figure with it, as the
