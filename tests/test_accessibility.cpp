@@ -633,6 +633,10 @@ private slots:
         for (const QString& action : actions)
             buttons.at(action)->click();
         QCOMPARE(g.reader.news(), heard);
+        // The news is for the reader alone: on the screen it takes no room, and a review of
+        // the screen finds nothing of it.
+        for (const ReaderEvents::Heard& h : g.reader.heard())
+            if (h.role == QAccessible::Notification) QVERIFY2(h.extent.isEmpty(), qPrintable(h.name));
     }
 
     // The speed is said whenever a speed is chosen, the one already set too: the player hears

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -26,6 +27,7 @@ public:
         QAccessible::Event type;
         QAccessible::Role role;
         QString name; // as it was when the event was sent
+        QRect extent; // where it was on the screen then
         QPointer<QObject> object;
     };
 
@@ -64,13 +66,14 @@ private:
     }
 
     static void receive(QAccessibleEvent* event) {
-        Heard h{event->type(), QAccessible::NoRole, {}, event->object()};
+        Heard h{event->type(), QAccessible::NoRole, {}, {}, event->object()};
         // An object on its way out is no longer asked anything, by a reader or by this.
         if (event->type() != QAccessible::ObjectDestroyed) {
             if (QAccessibleInterface* item = event->accessibleInterface();
                 item != nullptr && item->isValid()) {
                 h.role = item->role();
                 h.name = item->text(QAccessible::Name);
+                h.extent = item->rect();
             }
         }
         current_->heard_.push_back(h);
