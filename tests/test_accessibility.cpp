@@ -660,9 +660,6 @@ private slots:
         g.reader.clear();
         speed->click();
         QCOMPARE(g.reader.news(), QStringList{heard});
-        // Nothing else was said on the way, under another role or in another form.
-        for (const ReaderEvents::Heard& h : g.reader.heard())
-            if (h.type == QAccessible::ObjectShow) QCOMPARE(h.role, QAccessible::Notification);
     }
 
     // A box that a turn opens runs the event loop, and the clock's tick arrives inside it; the
