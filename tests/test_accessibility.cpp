@@ -231,8 +231,8 @@ std::vector<QAccessibleInterface*> findAll(QAccessibleInterface* root, QAccessib
     return matching;
 }
 
-// A game paused, so that nothing moves but what a test does, with a reader listening from then
-// on.
+// A game paused, so that nothing moves but what a test does, and a reader listening to it; what
+// it heard of the pause is forgotten.
 struct ListenedGame : RunningGame {
     ReaderEvents reader;
     ListenedGame() {

@@ -12,7 +12,6 @@
 // does, for as long as it lasts (the one switch for that is in Qt's platform layer).
 
 #include <QAccessible>
-#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <private/qguiapplication_p.h>
@@ -28,7 +27,6 @@ public:
         QAccessible::Role role;
         QString name; // as it was when the event was sent
         QRect extent; // where it was on the screen then
-        QPointer<QObject> object;
     };
 
     ReaderEvents() {
@@ -66,7 +64,7 @@ private:
     }
 
     static void receive(QAccessibleEvent* event) {
-        Heard h{event->type(), QAccessible::NoRole, {}, {}, event->object()};
+        Heard h{event->type(), QAccessible::NoRole, {}, {}};
         // An object on its way out is no longer asked anything, by a reader or by this.
         if (event->type() != QAccessible::ObjectDestroyed) {
             if (QAccessibleInterface* item = event->accessibleInterface();
