@@ -8,14 +8,17 @@
 // their keys, and message boxes read as alerts with the default button Enter presses.
 
 #include "kit/list_clicks.h"
+#include "kit/reader_events.h"
 #include "kit/window_fixture.h"
 
+#include "rules/inventions.h"
 #include "rules/missions.h"
 #include "ui/message_box.h"
 #include "windows/chooser_window.h"
 #include "windows/colony_controls.h"
 #include "windows/colony_window.h"
 #include "windows/detail_sheets.h"
+#include "windows/science_window.h"
 #include "windows/vehicles_window.h"
 #include "windows/watch_window.h"
 
@@ -227,6 +230,24 @@ std::vector<QAccessibleInterface*> findAll(QAccessibleInterface* root, QAccessib
             matching.push_back(f.item);
     return matching;
 }
+
+// A game paused, so that nothing moves but what a test does, and a reader listening to it; what
+// it heard of the pause is forgotten.
+struct ListenedGame : RunningGame {
+    ReaderEvents reader;
+    ListenedGame() {
+        window->watchWindow->pauseButton->click();
+        reader.clear();
+    }
+    // One tick of the clock, as its timer delivers it.
+    void tick() {
+        QTimer* clock = window->watchWindow->clock;
+        QTimerEvent timeout(clock->timerId());
+        QCoreApplication::sendEvent(clock, &timeout);
+    }
+};
+
+using WatchButton = QPushButton* WatchWindow::*;
 
 } // namespace
 
@@ -582,6 +603,119 @@ private slots:
         QCOMPARE(buttonNames.size(), buttons);
         for (const QString& button : buttonNames)
             QVERIFY(!button.isEmpty());
+    }
+
+    // What a reader hears: the news it is sent, not what the game holds. Each piece of news is
+    // a notification appearing with the words, also when the words are those of the last piece.
+    void eachPieceOfNewsIsHeard_data() {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("two builds")
+            << QStringList{"build mine", "build mine"}
+            << QStringList{"2 Mines Online. 215 Ore. 215 Power. 215 Life Support. 215 Humans",
+                           "3 Mines Online. 180 Ore. 180 Power. 180 Life Support. 180 Humans"};
+        QTest::newRow("the same words twice")
+            << QStringList{"pause", "pause"} << QStringList{"Speed: Pause", "Speed: Pause"};
+        QTest::newRow("a build, then a turn")
+            << QStringList{"build mine", "next"}
+            << QStringList{"2 Mines Online. 215 Ore. 215 Power. 215 Life Support. 215 Humans", "Turn: 1"};
+    }
+    void eachPieceOfNewsIsHeard() {
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, heard);
+        ListenedGame g;
+        MainWindow& w = *g.window;
+        const std::map<QString, QPushButton*> buttons{
+            {"build mine", w.colonyWindow->buildNewButton(BuildingKind::Mine)},
+            {"pause", w.watchWindow->pauseButton},
+            {"next", w.watchWindow->nextTurnButton},
+        };
+        for (const QString& action : actions)
+            buttons.at(action)->click();
+        QCOMPARE(g.reader.news(), heard);
+        // The news is for the reader alone: on the screen it takes no room, and a review of
+        // the screen finds nothing of it.
+        for (const ReaderEvents::Heard& h : g.reader.heard())
+            if (h.role == QAccessible::Notification) QVERIFY2(h.extent.isEmpty(), qPrintable(h.name));
+    }
+
+    // The speed is said whenever a speed is chosen, the one already set too: the player hears
+    // that the press was taken.
+    void theSameSpeedChosenAgainIsSpoken_data() {
+        QTest::addColumn<WatchButton>("button");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("Fast") << &WatchWindow::fastButton << "Speed: Fast";
+        QTest::newRow("Med. Fast") << &WatchWindow::medFastButton << "Speed: Med. Fast";
+        QTest::newRow("Medium") << &WatchWindow::mediumButton << "Speed: Medium";
+        QTest::newRow("Med. Slow") << &WatchWindow::medSlowButton << "Speed: Med. Slow";
+        QTest::newRow("Slow") << &WatchWindow::slowButton << "Speed: Slow";
+        QTest::newRow("Pause") << &WatchWindow::pauseButton << "Speed: Pause";
+    }
+    void theSameSpeedChosenAgainIsSpoken() {
+        QFETCH(WatchButton, button);
+        QFETCH(QString, heard);
+        ListenedGame g;
+        QPushButton* speed = g.window->watchWindow->*button;
+        speed->click();
+        g.reader.clear();
+        speed->click();
+        QCOMPARE(g.reader.news(), QStringList{heard});
+    }
+
+    // A box that a turn opens runs the event loop, and the clock's tick arrives inside it; the
+    // tick plays no turn then, and the turn it interrupted is told whole once its box is closed:
+    // the turn, and on a tenth turn the figures the colony shown changed after the box.
+    void aTickInsideATurnsBoxLeavesItsNewsWhole_data() {
+        QTest::addColumn<int>("played");   // turns played first, one `>` each
+        QTest::addColumn<int>("fromTurn"); // where the clock then stands
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("a tenth turn")
+            << 19 << 19 << QStringList{"Turn: 20. 270 Ore. 270 Power. 270 Life Support"};
+        QTest::newRow("another turn") << 1 << 20 << QStringList{"Turn: 21"};
+    }
+    void aTickInsideATurnsBoxLeavesItsNewsWhole() {
+        QFETCH(int, played);
+        QFETCH(int, fromTurn);
+        QFETCH(QStringList, heard);
+        ListenedGame g;
+        MainWindow& w = *g.window;
+        // The first invention is due from turn 20 on, its points already shown: its report is
+        // the turn's box.
+        g.state().sciencePoints = inventionTable[0].cost;
+        for (int turn = 0; turn < played; ++turn)
+            w.watchWindow->nextTurnButton->click();
+        g.state().turnNumber = fromTurn;
+        w.watchWindow->mediumButton->click(); // the clock runs again
+        g.boxes.whileOpen = [&](const Box&) { g.tick(); };
+        g.reader.clear();
+        w.watchWindow->nextTurnButton->click();
+        QCOMPARE(g.state().turnNumber, fromTurn + 1); // the tick played no turn
+        QCOMPARE(g.boxes.texts().back(), std::string(inventionTable[0].message));
+        QCOMPARE(g.reader.news(), heard);
+    }
+
+    // The science points change with the turn; the reader hears the new figure with it, as the
+    // screen shows it.
+    void theSciencePointsAreSpokenWithTheTurn() {
+        ListenedGame g;
+        MainWindow& w = *g.window;
+        g.state().sciencePoints = 7;
+        w.watchWindow->nextTurnButton->click();
+        QCOMPARE(w.scienceWindow->sciencePointsLabel->text(), QString("Science Points - 7"));
+        QCOMPARE(g.reader.news(), QStringList{"Turn: 1. Science Points - 7"});
+    }
+
+    // The area that holds the game's windows has a name a reader says when it passes into it,
+    // and every game window is found inside it.
+    void theGameWindowsAreaIsNamed() {
+        RunningGame g;
+        QAccessibleInterface* mainWindow = accessible(g.window.get());
+        QAccessibleInterface* area = accessible(g.window->area());
+        QCOMPARE(area->text(QAccessible::Name), QString("Quenvarra game windows"));
+        const auto found = findAll(mainWindow, area->role(), QStringLiteral("Quenvarra game windows"));
+        QCOMPARE(found.size(), std::size_t(1));
+        QCOMPARE(found.front()->object(), g.window->area());
+        QVERIFY(findAll(area, QAccessible::Window, QStringLiteral("Watch")).size() == 1);
     }
 };
 

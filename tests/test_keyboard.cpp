@@ -19,6 +19,7 @@
 #include "windows/vehicles_window.h"
 #include "windows/watch_window.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -326,6 +327,73 @@ private slots:
         QVERIFY(g.active() != nullptr);
         QVERIFY(g.active()->objectName() != window);
         QVERIFY(g.keyboardOnScreen());
+    }
+
+    // Shift+Tab goes round the same stops the other way. From outside them, with the keyboard
+    // on the window itself, Tab takes the window's first stop and Shift+Tab its last.
+    void shiftTabWalksEachWindowBackwards_data() { tabWalksEachWindowInOrder_data(); }
+    void shiftTabWalksEachWindowBackwards() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        KeyboardGame g;
+        GameWindow* shown = g.open(window);
+        QVERIFY(shown != nullptr);
+        shown->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_Tab);
+        QVERIFY(focused() != nullptr);
+        QCOMPARE(focused()->objectName(), order.front());
+        shown->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(focused() != nullptr);
+        QCOMPARE(focused()->objectName(), order.back());
+        // One round back visits every control in the reverse order and comes back to the last.
+        QStringList visited;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(focused() != nullptr);
+            QCOMPARE(g.active(), shown);
+            visited << focused()->objectName();
+        }
+        QStringList expected;
+        for (auto it = order.crbegin() + 1; it != order.crend(); ++it)
+            expected << *it;
+        expected << order.back();
+        QCOMPARE(visited, expected);
+    }
+
+    // The news a reader is told is no stop of the keyboard's: from outside the game's windows
+    // (the main window, or the area that holds the windows), Tab and Shift+Tab go into a
+    // window's controls and keep to controls a player can see, never onto the news.
+    void theKeyboardNeverLandsOnTheNews_data() {
+        QTest::addColumn<bool>("fromArea");
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("main window, Tab") << false << true;
+        QTest::newRow("main window, Shift+Tab") << false << false;
+        QTest::newRow("area, Tab") << true << true;
+        QTest::newRow("area, Shift+Tab") << true << false;
+    }
+    void theKeyboardNeverLandsOnTheNews() {
+        QFETCH(bool, fromArea);
+        QFETCH(bool, forward);
+        KeyboardGame g;
+        MainWindow& w = *g.window;
+        w.watchWindow->pauseButton->click();                         // news: the speed
+        w.colonyWindow->buildNewButton(BuildingKind::Mine)->click(); // news again, the build
+        QWidget* from = fromArea ? static_cast<QWidget*>(w.area()) : &w;
+        from->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(focused(), from);
+        for (int presses = 0; presses < 30; ++presses) {
+            press(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            QWidget* now = focused();
+            QVERIFY(now != nullptr);
+            QVERIFY2(QAccessible::queryAccessibleInterface(now)->role() != QAccessible::Notification,
+                     "the keyboard is on the news");
+            QWidget* inWindow = now;
+            while (inWindow != nullptr && qobject_cast<GameWindow*>(inWindow) == nullptr)
+                inWindow = inWindow->parentWidget();
+            QVERIFY2(inWindow != nullptr && now->isVisible() && !now->size().isEmpty(),
+                     qPrintable(now->objectName()));
+        }
     }
 };
 

@@ -102,7 +102,9 @@ void SpokenResult::alwaysSay(QLabel* label) {
 }
 
 void SpokenResult::quietIfOnly(const QLabel* label) {
-    if (SpokenResult* result = noting()) result->quietIfOnly_ = label;
+    // Only for a result of its own: a tick inside another result (in a box a turn opened) plays
+    // no turn, and the turn the other result ends on is news all the same.
+    if (noting_) quietIfOnly_ = label;
 }
 
 void SpokenResult::add(const QString& words) {

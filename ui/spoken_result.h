@@ -29,7 +29,8 @@ public:
 
     // A label that is spoken even if it still shows what it showed (the speed, chosen again).
     void alwaysSay(QLabel* label);
-    // Says nothing if this label is all that changed: a turn the clock played is no news.
+    // Says nothing if this label is all that changed: a turn the clock played is no news. A
+    // result inside another leaves that one to speak as it would.
     void quietIfOnly(const QLabel* label);
     // Words of the window's own, said after the figures ("Shuttle launched ...").
     void add(const QString& words);
