@@ -236,18 +236,18 @@ std::vector<QAccessibleInterface*> findAll(QAccessibleInterface* root, QAccessib
 struct ListenedGame : RunningGame {
     ReaderEvents reader;
     ListenedGame() {
-        window->watchWindow->pauseButton->click();
+        window->watchWindow()->pauseButton()->click();
         reader.clear();
     }
-    // One tick of the clock, as its timer delivers it.
+    // One tick of the clock(), as its timer delivers it.
     void tick() {
-        QTimer* clock = window->watchWindow->clock;
+        QTimer* clock = window->watchWindow()->clock();
         QTimerEvent timeout(clock->timerId());
         QCoreApplication::sendEvent(clock, &timeout);
     }
 };
 
-using WatchButton = QPushButton* WatchWindow::*;
+using WatchButton = QPushButton* (WatchWindow::*)() const;
 
 } // namespace
 
@@ -626,9 +626,9 @@ private slots:
         ListenedGame g;
         MainWindow& w = *g.window;
         const std::map<QString, QPushButton*> buttons{
-            {"build mine", w.colonyWindow->buildNewButton(BuildingKind::Mine)},
-            {"pause", w.watchWindow->pauseButton},
-            {"next", w.watchWindow->nextTurnButton},
+            {"build mine", w.colonyWindow()->buildNewButton(BuildingKind::Mine)},
+            {"pause", w.watchWindow()->pauseButton()},
+            {"next", w.watchWindow()->nextTurnButton()},
         };
         for (const QString& action : actions)
             buttons.at(action)->click();
@@ -655,7 +655,7 @@ private slots:
         QFETCH(WatchButton, button);
         QFETCH(QString, heard);
         ListenedGame g;
-        QPushButton* speed = g.window->watchWindow->*button;
+        QPushButton* speed = (g.window->watchWindow()->*button)();
         speed->click();
         g.reader.clear();
         speed->click();
@@ -683,12 +683,12 @@ private slots:
         // the turn's box.
         g.state().sciencePoints = inventionTable[0].cost;
         for (int turn = 0; turn < played; ++turn)
-            w.watchWindow->nextTurnButton->click();
+            w.watchWindow()->nextTurnButton()->click();
         g.state().turnNumber = fromTurn;
-        w.watchWindow->mediumButton->click(); // the clock runs again
+        w.watchWindow()->mediumButton()->click(); // the clock runs again
         g.boxes.whileOpen = [&](const Box&) { g.tick(); };
         g.reader.clear();
-        w.watchWindow->nextTurnButton->click();
+        w.watchWindow()->nextTurnButton()->click();
         QCOMPARE(g.state().turnNumber, fromTurn + 1); // the tick played no turn
         QCOMPARE(g.boxes.texts().back(), std::string(inventionTable[0].message));
         QCOMPARE(g.reader.news(), heard);
@@ -700,8 +700,8 @@ private slots:
         ListenedGame g;
         MainWindow& w = *g.window;
         g.state().sciencePoints = 7;
-        w.watchWindow->nextTurnButton->click();
-        QCOMPARE(w.scienceWindow->sciencePointsLabel->text(), QString("Science Points - 7"));
+        w.watchWindow()->nextTurnButton()->click();
+        QCOMPARE(w.scienceWindow()->sciencePointsLabel()->text(), QString("Science Points - 7"));
         QCOMPARE(g.reader.news(), QStringList{"Turn: 1. Science Points - 7"});
     }
 

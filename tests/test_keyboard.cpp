@@ -377,8 +377,8 @@ private slots:
         QFETCH(bool, forward);
         KeyboardGame g;
         MainWindow& w = *g.window;
-        w.watchWindow->pauseButton->click();                         // news: the speed
-        w.colonyWindow->buildNewButton(BuildingKind::Mine)->click(); // news again, the build
+        w.watchWindow()->pauseButton()->click();                       // news: the speed
+        w.colonyWindow()->buildNewButton(BuildingKind::Mine)->click(); // news again, the build
         QWidget* from = fromArea ? static_cast<QWidget*>(w.area()) : &w;
         from->setFocus(Qt::OtherFocusReason);
         QCOMPARE(focused(), from);
