@@ -6,6 +6,7 @@
 #include "ui/qt_text.h"
 #include "ui/screen_fit.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -37,12 +39,51 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::LayoutRequest; }
 };
 
+// Holds every key meant for the box, wherever in it the keyboard is, until its timer lets them
+// in. It watches the whole program, because a mnemonic (Alt+N) reaches a button as a shortcut
+// event before any key event does.
+class KeyGuard : public QObject {
+public:
+    explicit KeyGuard(QWidget* box) : QObject(box), box_(box), open_(new QTimer(this)) {
+        open_->setObjectName(QString::fromLatin1(boxKeyGuardName));
+        open_->setSingleShot(true);
+        open_->setInterval(boxKeyGuardMilliseconds);
+        connect(open_, &QTimer::timeout, this, [this] { qApp->removeEventFilter(this); });
+    }
+    // From the moment the box is shown.
+    void start() {
+        if (open_->isActive()) return;
+        qApp->installEventFilter(this);
+        open_->start();
+    }
+    ~KeyGuard() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+            break;
+        default:
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget != nullptr && widget->window() == box_;
+    }
+
+private:
+    QWidget* box_;
+    QTimer* open_;
+};
+
 // Qt makes a box as tall as its text, however short the screen. One taller than the screen's
 // available area shows its text in a scrolling pane instead, so that its buttons stay on
 // screen; every other box is Qt's own.
 class GameBox : public QMessageBox {
 public:
-    explicit GameBox(QWidget* parent) : QMessageBox(parent) {
+    explicit GameBox(QWidget* parent) : QMessageBox(parent), keyGuard_(new KeyGuard(this)) {
         // Until the window manager has framed the box, its frame is a guess.
         whenFramed(this, [this] { fitOnScreen(); });
     }
@@ -51,7 +92,10 @@ protected:
     void showEvent(QShowEvent* event) override {
         // Sizes the box to its text and centres it over its parent.
         QMessageBox::showEvent(event);
-        if (!event->spontaneous()) fitOnScreen();
+        if (!event->spontaneous()) {
+            keyGuard_->start();
+            fitOnScreen();
+        }
     }
 
 private:
@@ -91,6 +135,7 @@ private:
         return true;
     }
 
+    KeyGuard* keyGuard_;
     QScrollArea* pane_ = nullptr;
 };
 

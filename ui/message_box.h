@@ -15,6 +15,13 @@ class QWidget;
 
 inline constexpr const char* boxTitle = "Quenvarra";
 
+// For this long after a box opens it takes no key: a key pressed for the game a moment before
+// the box could be seen or heard must not answer it. Its buttons' clicks and a screen reader's
+// press work at once.
+inline constexpr int boxKeyGuardMilliseconds = 500;
+// The single-shot timer, a child of the box, whose timeout lets the keys in.
+inline constexpr const char* boxKeyGuardName = "quenKeyGuard";
+
 // The text as a box shows it: each carriage return becomes a line break.
 QString boxText(std::string_view text);
 
