@@ -6,8 +6,10 @@
 #include "ui/style.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -23,6 +25,26 @@ protected:
 };
 
 } // namespace
+
+void renewForReader(QWidget* frame) {
+    if (!QAccessible::isActive() || frame == nullptr || !frame->isVisible()) return;
+    // The reader finds the frame among the children of the main area, which it keeps too: the
+    // area goes, taking all inside it along...
+    auto* area =
+        qobject_cast<QMdiArea*>(frame->parentWidget() ? frame->parentWidget()->parentWidget() : nullptr);
+    QWidget* top = area != nullptr ? static_cast<QWidget*>(area) : frame;
+    QAccessibleEvent gone(top, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QList<QWidget*> renewed = frame->findChildren<QWidget*>();
+    renewed.prepend(frame);
+    if (top != frame) renewed.prepend(top);
+    for (QWidget* widget : renewed)
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+    // ...and a new one comes, which the reader reads afresh: the frame shown, visible, and all in it.
+    QAccessibleEvent made(top, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&made);
+}
 
 GameWindow::GameWindow(const WindowDesign& design, WindowHost& host, QWidget* parent)
     : QWidget(parent), design_(design), host_(host) {

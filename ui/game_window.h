@@ -13,6 +13,12 @@
 
 class QPushButton;
 
+// Gives a screen reader the frame and everything in it anew, as just made, while it is shown.
+// A reader keeps the states it first read of each control; of a window it first read hidden it
+// would keep "not visible" for good, as Qt 6.4 tells it only "showing" when the window comes up,
+// and a review of the window would find nothing in it.
+void renewForReader(QWidget* frame);
+
 enum class WatchClick { None, OnPress, OnRelease };
 enum class CloseMeans { Hide, Destroy };
 

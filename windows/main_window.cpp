@@ -254,8 +254,10 @@ void MainWindow::adopt(GameWindow* window) {
 void MainWindow::present(GameWindow* window) {
     QMdiSubWindow* sub = subWindowOf(window);
     if (sub == nullptr) return;
+    const bool wasHidden = sub->isHidden();
     window->show();
     sub->show();
+    if (wasHidden) renewForReader(sub);
     sub->raise();
     area_->setActiveSubWindow(sub);
 }
