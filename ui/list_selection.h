@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// The text of a list's selected entry, as the rules take it: empty when nothing is selected.
+// The text of a list's selected entry, as the rules take it: empty when nothing is selected;
+// and the keys that choose an entry.
 
 #include "ui/qt_text.h"
 
@@ -19,3 +20,8 @@ inline std::string selectedText(const QListWidget* list) {
 inline void appendEntry(QListWidget* list, std::string_view text) {
     list->addItem(qtText(text));
 }
+
+// In a list with nothing chosen, the arrow keys, Home and End choose an entry at once (End the
+// last, the others the first), even in a list of one; Qt's own would only move to it, or stay
+// where they are. Each entry chosen so is told to a reader as the list's focused entry.
+void chooseWithKeys(QListWidget* list);

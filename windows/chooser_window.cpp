@@ -30,6 +30,8 @@ constexpr AccessibleName chooserNames[] = {
 
 ChooserWindow::ChooserWindow(Game& game, WindowHost& host) : GameWindow(chooserDesign, host), game_(game) {
     const Controls c = buildControls(this, chooserControls, chooserNames);
+    for (QListWidget* list : findChildren<QListWidget*>())
+        chooseWithKeys(list);
     coloniesList_ = c.get<QListWidget>("List1");
     okButton_ = c.get<QPushButton>("Command2");
     cancelButton_ = c.get<QPushButton>("Command1");

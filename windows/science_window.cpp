@@ -33,6 +33,8 @@ constexpr AccessibleName scienceNames[] = {
 
 ScienceWindow::ScienceWindow(Game&, WindowHost& host) : GameWindow(scienceDesign, host) {
     const Controls c = buildControls(this, scienceControls, scienceNames);
+    for (QListWidget* list : findChildren<QListWidget*>())
+        chooseWithKeys(list);
     inventionsLabel_ = c.get<QLabel>("Label1");
     sciencePointsLabel_ = c.get<QLabel>("Label2");
     inventionsList_ = c.get<QListWidget>("List1");
