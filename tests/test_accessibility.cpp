@@ -390,8 +390,9 @@ private slots:
                                          << "Turn: 5";
         QTest::newRow("colony chosen") << "choose"
                                        << "Colony - Themis 1. 260 Ore. 260 Power. 260 Life Support";
-        QTest::newRow("cargo launched") << "launch"
-                                        << "Shuttle launched from Themis 1 to SSThea";
+        QTest::newRow("cargo launched")
+            << "launch"
+            << "Shuttle launched from Themis 1 to SSThea with nothing. Themis 1 now: 9 Shuttles";
         QTest::newRow("refused launch") << "refused launch"
                                         << ""; // no news: the box says it
     }

@@ -8,6 +8,7 @@
 #include "ui/list_selection.h"
 #include "ui/spoken_result.h"
 #include "windows/colony_lists.h"
+#include "windows/launch_words.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -63,6 +64,8 @@ constexpr std::string_view crius = "Crius";
 
 ExploreWindow::ExploreWindow(Game& game, WindowHost& host) : GameWindow(exploreDesign, host), game_(game) {
     const Controls c = buildControls(this, exploreControls, exploreNames);
+    for (QListWidget* list : findChildren<QListWidget*>())
+        chooseWithKeys(list);
     probingFrame_ = c.get<QGroupBox>("Frame2");
     probePlanetList_ = c.get<QListWidget>("List1");
     probeColonyList_ = c.get<QListWidget>("List4");
@@ -109,21 +112,27 @@ ExploreWindow::ExploreWindow(Game& game, WindowHost& host) : GameWindow(exploreD
     for (const auto& [planet, option] : planetOptions_)
         connect(option, &QRadioButton::clicked, this, [this] { setDefaultButton(launchExplorationButton_); });
 
-    // A launch shows nothing new on the screen; a reader is told that the shuttle is away.
+    // A launch shows nothing new on the screen; a reader is told where the shuttle went, and what
+    // the colony shown has left.
     connect(launchProbeButton_, &QPushButton::clicked, this, [this] {
         SpokenResult result(this);
-        if (launchProbe(game_, selectedText(probePlanetList_), selectedText(probeColonyList_)))
-            result.add(
-                QStringLiteral("Probe launched to %1 from %2")
-                    .arg(qtText(selectedText(probePlanetList_)), qtText(selectedText(probeColonyList_))));
+        const ShownColonyFigures shown(game_);
+        if (!launchProbe(game_, selectedText(probePlanetList_), selectedText(probeColonyList_))) return;
+        result.add(QStringLiteral("Probe launched to %1 from %2")
+                       .arg(qtText(selectedText(probePlanetList_)), qtText(selectedText(probeColonyList_))));
+        if (const QString changes = shown.changes(); !changes.isEmpty()) result.add(changes);
     });
     connect(launchExplorationButton_, &QPushButton::clicked, this, [this] {
         SpokenResult result(this);
-        if (launchExploration(game_, selectedText(hemisphereList_), selectedPlanet(),
-                              selectedText(explorationColonyList_)))
-            result.add(QStringLiteral("Explorers launched to %1 from %2")
-                           .arg(qtText(selectedText(hemisphereList_)),
-                                qtText(selectedText(explorationColonyList_))));
+        const ShownColonyFigures shown(game_);
+        const std::optional<Planet> planet = selectedPlanet();
+        if (!launchExploration(game_, selectedText(hemisphereList_), planet,
+                               selectedText(explorationColonyList_)))
+            return;
+        result.add(QStringLiteral("Explorers launched to %1 of %2 from %3")
+                       .arg(qtText(selectedText(hemisphereList_)), optionFor(*planet)->text(),
+                            qtText(selectedText(explorationColonyList_))));
+        if (const QString changes = shown.changes(); !changes.isEmpty()) result.add(changes);
     });
     connect(okButton_, &QPushButton::clicked, this, &GameWindow::dismiss);
     setWatchClick(WatchClick::OnPress);

@@ -8,6 +8,7 @@
 #include "ui/list_selection.h"
 #include "ui/spoken_result.h"
 #include "windows/colony_lists.h"
+#include "windows/launch_words.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -70,6 +71,8 @@ constexpr AccessibleName vehiclesNames[] = {
 
 VehiclesWindow::VehiclesWindow(Game& game, WindowHost& host) : GameWindow(vehiclesDesign, host), game_(game) {
     const Controls c = buildControls(this, vehiclesControls, vehiclesNames);
+    for (QListWidget* list : findChildren<QListWidget*>())
+        chooseWithKeys(list);
     originList_ = c.get<QListWidget>("List1");
     destinationList_ = c.get<QListWidget>("List2");
     oreBar_ = c.get<QScrollBar>("VScroll2");
@@ -117,9 +120,14 @@ void VehiclesWindow::showAmounts() {
 }
 
 void VehiclesWindow::launch() {
-    // A launch shows nothing new on the screen; a reader is told that the shuttle is away.
+    // A launch shows nothing new on the screen; a reader is told what went where, and what the
+    // colony shown has left or gained.
     SpokenResult result(this);
-    if (launchCargo(game_, selectedText(originList_), selectedText(destinationList_), cargo()))
-        result.add(QStringLiteral("Shuttle launched from %1 to %2")
-                       .arg(qtText(selectedText(originList_)), qtText(selectedText(destinationList_))));
+    const ShownColonyFigures shown(game_);
+    const CargoAmounts amounts = cargo();
+    if (!launchCargo(game_, selectedText(originList_), selectedText(destinationList_), amounts)) return;
+    result.add(QStringLiteral("Shuttle launched from %1 to %2 with %3")
+                   .arg(qtText(selectedText(originList_)), qtText(selectedText(destinationList_)),
+                        cargoWords(amounts)));
+    if (const QString changes = shown.changes(); !changes.isEmpty()) result.add(changes);
 }

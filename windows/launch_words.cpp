@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quenvarra developers
+
+#include "windows/launch_words.h"
+
+#include "rules/label_text.h"
+#include "ui/qt_text.h"
+
+#include <QStringList>
+
+QString cargoWords(const CargoAmounts& amounts) {
+    // The cargo's resources are the colony's first stocks, in the same order.
+    QStringList loaded;
+    for (std::size_t r = 0; r < cargoResourceCount; ++r)
+        if (amounts[r] != 0) loaded << qtText(numberWithText(amounts[r], stockTable[r].text));
+    return loaded.isEmpty() ? QStringLiteral("nothing") : loaded.join(QStringLiteral(", "));
+}
+
+ShownColonyFigures::ShownColonyFigures(Game& game) : game_(game), before_(figures()) {}
+
+std::array<QString, stockCount> ShownColonyFigures::figures() const {
+    std::array<QString, stockCount> shown;
+    if (const Colony* colony = colonyByKey(game_.state, game_.state.currentColony))
+        for (std::size_t s = 0; s < stockCount; ++s)
+            shown[s] = qtText(stockText(stockTable[s].stock, *colony));
+    return shown;
+}
+
+QString ShownColonyFigures::changes() const {
+    const std::array<QString, stockCount> now = figures();
+    QStringList changed;
+    for (std::size_t s = 0; s < stockCount; ++s)
+        if (now[s] != before_[s]) changed << now[s];
+    const std::optional<std::size_t> shown = colonyIndexByKey(game_.state.currentColony);
+    if (changed.isEmpty() || !shown) return {};
+    return QStringLiteral("%1 now: %2")
+        .arg(qtText(colonyTable[*shown].shownName), changed.join(QStringLiteral(", ")));
+}
