@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -111,6 +112,10 @@ void SpokenResult::add(const QString& words) {
     if (SpokenResult* result = noting()) result->words_ << words;
 }
 
+bool SpokenResult::isNoting(const QWidget* widget) {
+    return notingFor(widget) != nullptr;
+}
+
 void SpokenResult::alwaysSayIfNoting(QLabel* label) {
     if (SpokenResult* result = notingFor(label)) result->alwaysSay(label);
 }
@@ -143,6 +148,34 @@ QStringList SpokenResult::news() const {
     }
     if (quietIfOnly_ != nullptr && !beyondQuiet) return {};
     return said + words_;
+}
+
+SpacedNews::SpacedNews(QWidget* window, int spacingMilliseconds)
+    : QObject(window), window_(window), spacing_(new QTimer(this)) {
+    spacing_->setObjectName(QString::fromLatin1(spacingName));
+    spacing_->setSingleShot(true);
+    spacing_->setInterval(spacingMilliseconds);
+    connect(spacing_, &QTimer::timeout, this, [this] {
+        if (waiting_.isEmpty()) return;
+        say(waiting_);
+        waiting_.clear();
+    });
+}
+
+void SpacedNews::tell(const QString& words) {
+    if (spacing_->isActive()) {
+        waiting_ = words;
+        return;
+    }
+    say(words);
+}
+
+void SpacedNews::say(const QString& words) {
+    if (window_ == nullptr) return;
+    // Inside an action's result, the words are said with that result's, at its end.
+    SpokenResult result(window_);
+    result.add(words);
+    spacing_->start();
 }
 
 #include "spoken_result.moc"

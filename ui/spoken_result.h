@@ -10,11 +10,13 @@
 // something new are told to the reader at once, as a notification of the main window.
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class QLabel;
+class QTimer;
 class QWidget;
 
 class SpokenResult {
@@ -35,6 +37,8 @@ public:
     // Words of the window's own, said after the figures ("Shuttle launched ...").
     void add(const QString& words);
 
+    // Whether a result notes for the widget's window now: what changes there will be said.
+    static bool isNoting(const QWidget* widget);
     // What alwaysSay does, for the result noting for the label's window, if there is one.
     static void alwaysSayIfNoting(QLabel* label);
     // Called by setCaption before a label's caption changes.
@@ -59,4 +63,24 @@ private:
     const QLabel* quietIfOnly_ = nullptr;
     QList<Noted> noted_;
     QStringList words_;
+};
+
+// News that no key of the player's asked for, which the player must act on (a kind of building
+// gone offline): told at once, but never sooner than the spacing after the last, so that a
+// listener can follow. What comes meanwhile waits for the end of the spacing, the latest in
+// place of any older one still waiting.
+class SpacedNews : public QObject {
+public:
+    // The timer of the spacing, a child of the news, is named so.
+    static constexpr const char* spacingName = "quenNewsSpacing";
+
+    SpacedNews(QWidget* window, int spacingMilliseconds);
+    void tell(const QString& words);
+
+private:
+    void say(const QString& words);
+
+    QPointer<QWidget> window_;
+    QTimer* spacing_;
+    QString waiting_;
 };

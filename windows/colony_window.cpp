@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStringList>
 
 #include <vector>
 
@@ -149,7 +150,10 @@ std::vector<ControlRow> colonyControls() {
 
 } // namespace
 
-ColonyWindow::ColonyWindow(Game& game, WindowHost& host) : GameWindow(colonyDesign, host), game_(game) {
+ColonyWindow::ColonyWindow(Game& game, WindowHost& host)
+    : GameWindow(colonyDesign, host), game_(game),
+      troubleNews_(new SpacedNews(this, troubleSpacingMilliseconds)) {
+    shownOnline_.fill(true);
     controls_ = buildControls(this, colonyControls(), colonyNames);
     headingLabel_ = control<QLabel>("Label16");
     otherColoniesButton_ = control<QPushButton>("Command9");
@@ -224,12 +228,35 @@ const Colony* ColonyWindow::shownColony() const {
     return colonyByKey(game_.state, game_.state.currentColony);
 }
 
+QString ColonyWindow::troubleIn(const ColonyUpdateReport& report) const {
+    const Colony* colony = shownColony();
+    QStringList trouble;
+    for (const BuildingKindRow& kind : buildingKinds) {
+        const bool online = report.online[kindIndex(kind.kind)];
+        // A kind the colony has none of makes nothing either way.
+        if (online != shownOnline_[kindIndex(kind.kind)] && colony->*kind.count > 0)
+            trouble << qtText(buildingCountText(colony->*kind.count, kind.kind, online));
+    }
+    for (const StockRow& row : stockTable)
+        if (report.*row.surplus < 0 && !shownNegative_[static_cast<std::size_t>(row.stock)])
+            trouble << qtText(surplusText(row.stock, report));
+    return trouble.join(QStringLiteral(". "));
+}
+
 void ColonyWindow::colonyUpdated(const ColonyUpdateReport& report) {
     const Colony* colony = shownColony();
     if (colony == nullptr) return;
-    for (const BuildingKindRow& kind : buildingKinds)
+    // Trouble is told at any speed; within a player's action, or a clock at Medium or slower,
+    // the figures that changed are said anyway, the trouble among them.
+    const QString trouble = troubleIn(report);
+    if (!trouble.isEmpty() && !SpokenResult::isNoting(this)) troubleNews_->tell(trouble);
+    for (const BuildingKindRow& kind : buildingKinds) {
+        shownOnline_[kindIndex(kind.kind)] = report.online[kindIndex(kind.kind)];
         setCaption(countLabel(kind.kind),
                    buildingCountText(colony->*kind.count, kind.kind, report.online[kindIndex(kind.kind)]));
+    }
+    for (const StockRow& row : stockTable)
+        shownNegative_[static_cast<std::size_t>(row.stock)] = report.*row.surplus < 0;
     for (const StockLabels& labels : stockLabels)
         setCaption(surplusLabel(labels.stock), surplusText(labels.stock, report));
     for (const StockLabels& labels : stockLabels)
@@ -238,6 +265,7 @@ void ColonyWindow::colonyUpdated(const ColonyUpdateReport& report) {
 
 void ColonyWindow::buildingCountChanged(BuildingKind kind) {
     // Build New and Dismantle always write the Online text; the next update corrects it.
+    shownOnline_[kindIndex(kind)] = true;
     if (const Colony* colony = shownColony())
         setCaption(countLabel(kind), buildingCountText(buildingCount(*colony, kind), kind, true));
 }

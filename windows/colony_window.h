@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class DetailSheet;
+class SpacedNews;
 
 class ColonyWindow : public GameWindow {
     Q_OBJECT
@@ -42,6 +43,11 @@ public:
     // The kind's open detail sheet, or null.
     DetailSheet* detailSheet(BuildingKind kind) const;
 
+    // What a player must act on is told at most this often, at any speed of the clock.
+    static constexpr int troubleSpacingMilliseconds = 10000;
+    // The news of it, whose spacing a test can end.
+    SpacedNews* troubleNews() const { return troubleNews_; }
+
     QLabel* headingLabel() const { return headingLabel_; }
     QPushButton* otherColoniesButton() const { return otherColoniesButton_; }
     QGroupBox* resourcesFrame() const { return resourcesFrame_; }
@@ -52,6 +58,9 @@ protected:
 
 private:
     const Colony* shownColony() const;
+    // A kind that went offline or came back online, and a surplus that turned negative, since
+    // the screen last showed them: "2 Labs Offline. -15 Surplus Ore". Empty if none.
+    QString troubleIn(const ColonyUpdateReport& report) const;
     void showDetails(BuildingKind kind);
 
     template <class T> T* control(const char* name) const { return controls_.get<T>(name); }
@@ -65,4 +74,8 @@ private:
     QPushButton* otherColoniesButton_;
     QGroupBox* resourcesFrame_;
     QGroupBox* statusFrame_;
+    // What the count and surplus labels show: online, and the sign of the surplus.
+    std::array<bool, buildingKindCount> shownOnline_{};
+    std::array<bool, stockCount> shownNegative_{};
+    SpacedNews* troubleNews_;
 };
