@@ -27,7 +27,7 @@ protected:
 } // namespace
 
 void renewForReader(QWidget* frame) {
-    if (!QAccessible::isActive() || frame == nullptr || !frame->isVisible()) return;
+    if (!QAccessible::isActive() || frame == nullptr) return;
     // The reader finds the frame among the children of the main area, which it keeps too: the
     // area goes, taking all inside it along...
     auto* area =
@@ -41,7 +41,9 @@ void renewForReader(QWidget* frame) {
     for (QWidget* widget : renewed)
         QAccessible::deleteAccessibleInterface(
             QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
-    // ...and a new one comes, which the reader reads afresh: the frame shown, visible, and all in it.
+    // ...and a new one comes, which the reader reads afresh once this handler is done: the frame
+    // shown by then, visible, and all in it. (Given anew once shown, the keyboard's arrival in the
+    // window would have been told of the old controls, and lost with them.)
     QAccessibleEvent made(top, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&made);
 }

@@ -13,7 +13,8 @@
 
 class QPushButton;
 
-// Gives a screen reader the frame and everything in it anew, as just made, while it is shown.
+// Gives a screen reader the frame and everything in it anew, as just made: called as the frame is
+// about to be shown, in the same handler.
 // A reader keeps the states it first read of each control; of a window it first read hidden it
 // would keep "not visible" for good, as Qt 6.4 tells it only "showing" when the window comes up,
 // and a review of the window would find nothing in it.

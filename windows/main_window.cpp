@@ -254,10 +254,9 @@ void MainWindow::adopt(GameWindow* window) {
 void MainWindow::present(GameWindow* window) {
     QMdiSubWindow* sub = subWindowOf(window);
     if (sub == nullptr) return;
-    const bool wasHidden = sub->isHidden();
+    if (sub->isHidden()) renewForReader(sub);
     window->show();
     sub->show();
-    if (wasHidden) renewForReader(sub);
     sub->raise();
     area_->setActiveSubWindow(sub);
 }
