@@ -18,7 +18,11 @@ server's test extension, through xdotool) and the test only listens:
   f. Tab and Shift+Tab go round the colony window's controls in order, with no frame between
      and none skipped;
   g. a refused launch's box is spoken with its kind, and a cargo bar speaks its amounts;
-  h. "Really Quit?" is spoken, and Return (Yes) ends the game with status 0.
+  h. "Really Quit?" is spoken, and Return (Yes) ends the game with status 0;
+  i. a review of the vehicles window, built hidden at start-up, speaks its lists, bars and figures.
+
+A box takes no key for its first half second, so the player waits that long before answering
+one, as anyone who has heard it out does.
 
     orca_blind_player.py GAME_BINARY
 """
@@ -51,6 +55,10 @@ COLONY_FIGURES = [
 ]
 # The windows on screen in the order the game opened them, the order Ctrl+Tab walks them.
 WALK = ["Colonies - Themis 1", "Command Center", "Watch"]
+# How long a box takes no key, and a moment more.
+BOX_KEY_GUARD = 0.7
+# What a review of the vehicles window must speak, by what each control is.
+VEHICLES_REVIEW = ["Origin Colony:", "Themis 1", "Ore loaded: 0/100", "Total loaded: ", "Launch the shuttle"]
 FOCUSED_BUTTON = re.compile(r"(?:^|\s)([^.]*?) push button\.?$")
 NEWS = re.compile(r"^notification (.*?)\.?$")
 
@@ -65,6 +73,11 @@ class BlindPlayer:
         """Presses keys after marking the speech: what follows is their answer."""
         self.speech.set_mark()
         self.session.keys("key", "--delay", "60", *keys)
+
+    def answer(self, key):
+        """Answers the box just heard, once it takes keys."""
+        time.sleep(BOX_KEY_GUARD)
+        self.press(key)
 
     def hears(self, what, *words, timeout=15):
         """Waits until one utterance since the last key holds all the words."""
@@ -147,9 +160,9 @@ def opening_story(player):
     player.speech.set_mark()
     player.hears("the first opening box", "Your ship, the EAGLE", timeout=30)
     player.hears("the first box's kind", "alert Quenvarra")
-    player.press("Return")
+    player.answer("Return")
     player.hears("the second opening box", "Captian...")
-    player.press("Return")
+    player.answer("Return")
     player.hears("the watch window's first speed", "Slow speed push button")
     return "both boxes read, each answered with Return"
 
@@ -215,7 +228,7 @@ def refusal_and_cargo(player):
     player.press("space")
     refusal = player.hears("the refusal's box", "Choose a Origin or Destination colony.")
     player.hears("the refusal's kind", "Information")
-    player.press("Return")
+    player.answer("Return")
     player.hears("the launch button again", "Launch the shuttle push button")
     player.press("shift+Tab")
     player.hears("the last cargo bar", "Humans amount scroll bar")
@@ -225,12 +238,23 @@ def refusal_and_cargo(player):
     return f"'{refusal.strip()}' with its kind; the bar says 1, 2, 3"
 
 
+def vehicles_review(player):
+    # The vehicles window is still the one shown, from the step before.
+    player.press("KP_Add", "KP_Add")
+    try:
+        heard = player.speech.wait("the vehicles window's controls",
+                                   lambda said: all(any(f in u for u in said) for f in VEHICLES_REVIEW), 30)
+    finally:
+        player.press("KP_Subtract")
+    return f"all {len(VEHICLES_REVIEW)}, e.g. '{next(u for u in heard if 'Total loaded' in u)}'"
+
+
 def quit_question(player):
     player.open_menu("alt+f", "Exit")
     player.press("x")
     player.hears("the quit question", "Really Quit?")
     player.hears("the question's kind", "Question")
-    player.press("Return")
+    player.answer("Return")
 
 
 # The steps in the order a player meets them; one that fails is reported, and the rest go on.
@@ -242,6 +266,7 @@ STEPS = [
     ("c. a review of the colony window speaks every figure", colony_review),
     ("d. '>' speaks the turn, and at turn 10 the update", turn_ten),
     ("g. a refusal's box is spoken with its kind, a cargo bar its amounts", refusal_and_cargo),
+    ("i. a review of the vehicles window speaks its controls", vehicles_review),
 ]
 
 
