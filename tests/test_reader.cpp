@@ -145,12 +145,15 @@ private slots:
         ReaderEvents reader;
         for (int showing = 1; showing <= 2; ++showing) {
             // What the reader knew of the window while it was hidden.
+            // The reader finds the window among the main area's children, which it keeps too.
+            const QAccessible::Id areaBefore = readerIdOf(w.area());
             const QAccessible::Id frameBefore = readerIdOf(frame);
             const QAccessible::Id listBefore = readerIdOf(list);
             QVERIFY(QAccessible::queryAccessibleInterface(list)->state().invisible);
             reader.told.clear();
             w.showWindow(id);
             QVERIFY(frame->isVisible());
+            QVERIFY2(readerIdOf(w.area()) != areaBefore, "the reader keeps the area's list of windows");
             QVERIFY2(readerIdOf(frame) != frameBefore, "the reader keeps the window it read hidden");
             QVERIFY2(readerIdOf(list) != listBefore, "the reader keeps the list it read hidden");
             QVERIFY(!QAccessible::queryAccessibleInterface(list)->state().invisible);
