@@ -97,14 +97,14 @@ QAccessible::Id readerIdOf(QObject* object) {
 }
 
 void tickClock(MainWindow& w) {
-    QTimerEvent timeout(w.watchWindow->clock->timerId());
-    QCoreApplication::sendEvent(w.watchWindow->clock, &timeout);
+    QTimerEvent timeout(w.watchWindow()->clock()->timerId());
+    QCoreApplication::sendEvent(w.watchWindow()->clock(), &timeout);
 }
 
 // Ends the spacing of the colony window's trouble news at once, as its timer would.
 void endTroubleSpacing(MainWindow& w) {
     auto* spacing =
-        w.colonyWindow->troubleNews()->findChild<QTimer*>(QString::fromLatin1(SpacedNews::spacingName));
+        w.colonyWindow()->troubleNews()->findChild<QTimer*>(QString::fromLatin1(SpacedNews::spacingName));
     QVERIFY(spacing != nullptr);
     QVERIFY(spacing->isActive());
     QTimerEvent timeout(spacing->timerId());
@@ -134,10 +134,10 @@ private slots:
         QFETCH(GameWindowId, id);
         RunningGame g;
         MainWindow& w = *g.window;
-        const std::map<GameWindowId, GameWindow*> windows{{GameWindowId::Chooser, w.chooserWindow},
-                                                          {GameWindowId::Vehicles, w.vehiclesWindow},
-                                                          {GameWindowId::Explore, w.exploreWindow},
-                                                          {GameWindowId::Science, w.scienceWindow}};
+        const std::map<GameWindowId, GameWindow*> windows{{GameWindowId::Chooser, w.chooserWindow()},
+                                                          {GameWindowId::Vehicles, w.vehiclesWindow()},
+                                                          {GameWindowId::Explore, w.exploreWindow()},
+                                                          {GameWindowId::Science, w.scienceWindow()}};
         GameWindow* window = windows.at(id);
         QMdiSubWindow* frame = g.sub(window);
         auto* list = window->findChild<QListWidget*>();
@@ -182,14 +182,14 @@ private slots:
         // The entry chosen by the key, then the one chosen by Down after it ("" when it stays).
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("next");
-        const ListOf colonies = [](MainWindow& w) { return w.chooserWindow->coloniesList; };
-        const ListOf origin = [](MainWindow& w) { return w.vehiclesWindow->originList; };
-        const ListOf destination = [](MainWindow& w) { return w.vehiclesWindow->destinationList; };
-        const ListOf planets = [](MainWindow& w) { return w.exploreWindow->probePlanetList; };
-        const ListOf probeColonies = [](MainWindow& w) { return w.exploreWindow->probeColonyList; };
-        const ListOf hemispheres = [](MainWindow& w) { return w.exploreWindow->hemisphereList; };
-        const ListOf explorers = [](MainWindow& w) { return w.exploreWindow->explorationColonyList; };
-        const ListOf inventions = [](MainWindow& w) { return w.scienceWindow->inventionsList; };
+        const ListOf colonies = [](MainWindow& w) { return w.chooserWindow()->coloniesList(); };
+        const ListOf origin = [](MainWindow& w) { return w.vehiclesWindow()->originList(); };
+        const ListOf destination = [](MainWindow& w) { return w.vehiclesWindow()->destinationList(); };
+        const ListOf planets = [](MainWindow& w) { return w.exploreWindow()->probePlanetList(); };
+        const ListOf probeColonies = [](MainWindow& w) { return w.exploreWindow()->probeColonyList(); };
+        const ListOf hemispheres = [](MainWindow& w) { return w.exploreWindow()->hemisphereList(); };
+        const ListOf explorers = [](MainWindow& w) { return w.exploreWindow()->explorationColonyList(); };
+        const ListOf inventions = [](MainWindow& w) { return w.scienceWindow()->inventionsList(); };
         QTest::newRow("chooser, one colony, Down")
             << GameWindowId::Chooser << colonies << int(Qt::Key_Down) << "Themis 1"
             << "";
@@ -226,11 +226,11 @@ private slots:
         QFETCH(QString, next);
         RunningGame g;
         MainWindow& w = *g.window;
-        w.watchWindow->pauseButton->click();
+        w.watchWindow()->pauseButton()->click();
         QListWidget* list = listOf(w);
-        if (list == w.vehiclesWindow->originList || list == w.vehiclesWindow->destinationList)
+        if (list == w.vehiclesWindow()->originList() || list == w.vehiclesWindow()->destinationList())
             addColonyToLists(g.game(), "SSThea");
-        if (list == w.scienceWindow->inventionsList) w.scienceWindow->inventionMade("Fusion");
+        if (list == w.scienceWindow()->inventionsList()) w.scienceWindow()->inventionMade("Fusion");
         w.showWindow(id);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         list->setFocus(Qt::TabFocusReason);
@@ -273,41 +273,41 @@ private slots:
         QFETCH(QString, news);
         RunningGame g;
         MainWindow& w = *g.window;
-        w.watchWindow->pauseButton->click();
+        w.watchWindow()->pauseButton()->click();
         addColonyToLists(g.game(), "SSThea");
         g.colony("SSThea_1").shuttles = 1;
         const Colony shownBefore = g.colony("Themis_1");
-        const QString colonyShown = w.colonyWindow->stockLabel(Stock::Humans)->text();
+        const QString colonyShown = w.colonyWindow()->stockLabel(Stock::Humans)->text();
         ReaderEvents reader;
         if (launch.contains("to ")) {
             w.showWindow(GameWindowId::Vehicles);
-            VehiclesWindow& v = *w.vehiclesWindow;
+            VehiclesWindow& v = *w.vehiclesWindow();
             const bool fromShown = !launch.endsWith("Themis 1");
-            QVERIFY(clickEntry(v.originList, fromShown ? "Themis 1" : "SSThea"));
-            QVERIFY(clickEntry(v.destinationList, fromShown ? "SSThea" : "Themis 1"));
+            QVERIFY(clickEntry(v.originList(), fromShown ? "Themis 1" : "SSThea"));
+            QVERIFY(clickEntry(v.destinationList(), fromShown ? "SSThea" : "Themis 1"));
             if (launch.startsWith("humans")) {
-                v.oreBar->setValue(cargoBarMaximum - 45);
-                v.humansBar->setValue(cargoBarMaximum - 45);
+                v.oreBar()->setValue(cargoBarMaximum - 45);
+                v.humansBar()->setValue(cargoBarMaximum - 45);
             }
-            v.launchButton->click();
+            v.launchButton()->click();
         } else {
             w.showWindow(GameWindowId::Explore);
-            ExploreWindow& e = *w.exploreWindow;
+            ExploreWindow& e = *w.exploreWindow();
             if (launch == "probe") {
-                QVERIFY(clickEntry(e.probePlanetList, "Thea"));
-                QVERIFY(clickEntry(e.probeColonyList, "Themis 1"));
-                e.launchProbeButton->click();
+                QVERIFY(clickEntry(e.probePlanetList(), "Thea"));
+                QVERIFY(clickEntry(e.probeColonyList(), "Themis 1"));
+                e.launchProbeButton()->click();
             } else {
                 e.planetExplorable(Planet::Thea);
-                e.theaOption->click();
-                QVERIFY(clickEntry(e.hemisphereList, "NE"));
-                QVERIFY(clickEntry(e.explorationColonyList, "Themis 1"));
-                e.launchExplorationButton->click();
+                e.theaOption()->click();
+                QVERIFY(clickEntry(e.hemisphereList(), "NE"));
+                QVERIFY(clickEntry(e.explorationColonyList(), "Themis 1"));
+                e.launchExplorationButton()->click();
             }
         }
         QCOMPARE(reader.news(), QStringList{news});
         QVERIFY(!(g.colony("Themis_1") == shownBefore)); // the launch did change the colony
-        QCOMPARE(w.colonyWindow->stockLabel(Stock::Humans)->text(), colonyShown); // the screen did not
+        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Humans)->text(), colonyShown); // the screen did not
     }
 
     // At Fast, a kind of building of the colony shown going offline, and a surplus turning
@@ -315,7 +315,7 @@ private slots:
     void troubleIsToldAtFast() {
         RunningGame g;
         MainWindow& w = *g.window;
-        w.watchWindow->fastButton->click();
+        w.watchWindow()->fastButton()->click();
         Colony& shown = g.colony("Themis_1");
         shown.labs = 2;
         shown.ore = 0;
@@ -329,12 +329,12 @@ private slots:
         // What the screen now shows of the trouble; a kind the colony has none of is none.
         QStringList onScreen;
         for (const BuildingKindRow& kind : buildingKinds) {
-            const QString count = w.colonyWindow->countLabel(kind.kind)->text();
+            const QString count = w.colonyWindow()->countLabel(kind.kind)->text();
             if (count.endsWith("Offline") && !count.startsWith("0 ")) onScreen << count;
         }
         for (const StockRow& row : stockTable)
-            if (w.colonyWindow->surplusLabel(row.stock)->text().startsWith("-"))
-                onScreen << w.colonyWindow->surplusLabel(row.stock)->text();
+            if (w.colonyWindow()->surplusLabel(row.stock)->text().startsWith("-"))
+                onScreen << w.colonyWindow()->surplusLabel(row.stock)->text();
         QVERIFY(onScreen.contains("2 Labs Offline"));
         QVERIFY(onScreen.contains("-10 Surplus Humans"));
         QCOMPARE(reader.news(), QStringList{onScreen.join(". ")});
@@ -351,7 +351,7 @@ private slots:
     void troubleWaitsForItsSpacing() {
         RunningGame g;
         MainWindow& w = *g.window;
-        w.watchWindow->fastButton->click();
+        w.watchWindow()->fastButton()->click();
         Colony& shown = g.colony("Themis_1");
         shown.labs = 2;
         shown.ore = 0;
@@ -379,7 +379,7 @@ private slots:
     void troubleIsToldOnceAtMedium() {
         RunningGame g;
         MainWindow& w = *g.window;
-        w.watchWindow->mediumButton->click();
+        w.watchWindow()->mediumButton()->click();
         Colony& shown = g.colony("Themis_1");
         shown.labs = 2;
         shown.ore = 0;
