@@ -31,7 +31,7 @@ bool saysWhatItCounts(const QString& caption) {
 class ReaderNews : public QWidget {
     Q_OBJECT
 public:
-    explicit ReaderNews(QWidget* window) : QWidget(window) {
+    explicit ReaderNews(QWidget* holder) : QWidget(holder) {
         setObjectName(QStringLiteral("ReaderNews"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
@@ -43,6 +43,23 @@ public:
         setAccessibleName(words);
         show();
     }
+};
+
+// What the news sits in, shown once and never again: a widget of no size and no layout, so
+// that the news appearing and going re-lays out nothing. A direct child of the main window
+// would have the main window's layout invalidated and run again, animation and all, twice
+// for every piece of news.
+class ReaderNewsHolder : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReaderNewsHolder(QWidget* window) : QWidget(window), news(new ReaderNews(this)) {
+        setObjectName(QStringLiteral("ReaderNewsHolder"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+        show();
+    }
+    ReaderNews* const news;
 };
 
 class ReaderNewsAccessible : public QAccessibleWidget {
@@ -58,13 +75,13 @@ QAccessibleInterface* readerNewsInterface(const QString& className, QObject* obj
 // Tells a screen reader the words at once, as news of the window's main window.
 void tellReader(QWidget* window, const QString& words) {
     QWidget* top = window->window();
-    auto* news = top->findChild<ReaderNews*>(QStringLiteral("ReaderNews"), Qt::FindDirectChildrenOnly);
-    if (news == nullptr) {
+    auto* holder = top->findChild<ReaderNewsHolder*>(QString(), Qt::FindDirectChildrenOnly);
+    if (holder == nullptr) {
         // Before the news is made: its interface is made as it is.
         QAccessible::installFactory(readerNewsInterface);
-        news = new ReaderNews(top);
+        holder = new ReaderNewsHolder(top);
     }
-    news->tell(words);
+    holder->news->tell(words);
 }
 
 } // namespace
