@@ -9,6 +9,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace {
 
@@ -36,30 +38,46 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 0, 0);
-    }
-    void tell(const QString& words) {
-        // Each piece of news is a notification appearing anew.
+        // Until it has news: the holder shown must not show it.
         hide();
-        setAccessibleName(words);
-        show();
     }
 };
 
 // What the news sits in, shown once and never again: a widget of no size and no layout, so
-// that the news appearing and going re-lays out nothing. A direct child of the main window
-// would have the main window's layout invalidated and run again, animation and all, twice
-// for every piece of news.
+// that the news appearing and going re-lays out nothing. (A direct child of the main window
+// had the main window's layout run again, with an animation, twice for every piece.)
+//
+// Each piece of news appears on the next of a few notifications in turn, the one before it
+// going. A reader speaks an appearance some time after it: by then a single notification
+// would carry the next piece's words, and the reader takes a second appearance of the same
+// object, still in its queue, for a repeat of the first and drops one of them. Two presses
+// in quick succession are both heard as long as no more pieces than there are notifications
+// wait for the reader at once.
 class ReaderNewsHolder : public QWidget {
     Q_OBJECT
 public:
-    explicit ReaderNewsHolder(QWidget* window) : QWidget(window), news(new ReaderNews(this)) {
+    explicit ReaderNewsHolder(QWidget* window) : QWidget(window) {
         setObjectName(QStringLiteral("ReaderNewsHolder"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 0, 0);
+        for (ReaderNews*& news : news_)
+            news = new ReaderNews(this);
         show();
     }
-    ReaderNews* const news;
+    void tell(const QString& words) {
+        news_[latest_]->hide();
+        latest_ = (latest_ + 1) % news_.size();
+        ReaderNews* news = news_[latest_];
+        news->setAccessibleName(words);
+        news->show();
+    }
+
+private:
+    // More than a player's keys put in flight before a reader has spoken the first.
+    static constexpr std::size_t inFlight = 4;
+    std::array<ReaderNews*, inFlight> news_{};
+    std::size_t latest_ = 0;
 };
 
 class ReaderNewsAccessible : public QAccessibleWidget {
@@ -81,7 +99,7 @@ void tellReader(QWidget* window, const QString& words) {
         QAccessible::installFactory(readerNewsInterface);
         holder = new ReaderNewsHolder(top);
     }
-    holder->news->tell(words);
+    holder->tell(words);
 }
 
 } // namespace
