@@ -6,21 +6,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QVariant>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
 namespace {
-
-// The result noting for a main window, kept on the window itself: a game has one.
-constexpr const char* notingProperty = "quenSpokenResult";
-
-SpokenResult* notingFor(const QWidget* widget) {
-    if (widget == nullptr) return nullptr;
-    return static_cast<SpokenResult*>(widget->window()->property(notingProperty).value<void*>());
-}
 
 bool saysWhatItCounts(const QString& caption) {
     return std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
@@ -73,6 +64,11 @@ public:
         news->show();
     }
 
+    // The result noting for the main window, if one is: a game has one main window, and
+    // looking it up here costs a glance at the main window's few children, where a property
+    // of the window would be looked for among all of Qt's own first.
+    SpokenResult* noting = nullptr;
+
 private:
     // More than a player's keys put in flight before a reader has spoken the first.
     static constexpr std::size_t inFlight = 4;
@@ -90,31 +86,41 @@ QAccessibleInterface* readerNewsInterface(const QString& className, QObject* obj
     return new ReaderNewsAccessible(static_cast<QWidget*>(object));
 }
 
-// Tells a screen reader the words at once, as news of the window's main window.
-void tellReader(QWidget* window, const QString& words) {
-    QWidget* top = window->window();
+// The news holder of the widget's main window; made if asked for and there is none yet.
+ReaderNewsHolder* holderOf(const QWidget* widget, bool make) {
+    QWidget* top = widget->window();
     auto* holder = top->findChild<ReaderNewsHolder*>(QString(), Qt::FindDirectChildrenOnly);
-    if (holder == nullptr) {
+    if (holder == nullptr && make) {
         // Before the news is made: its interface is made as it is.
         QAccessible::installFactory(readerNewsInterface);
         holder = new ReaderNewsHolder(top);
     }
-    holder->tell(words);
+    return holder;
+}
+
+SpokenResult* notingFor(const QWidget* widget) {
+    if (widget == nullptr) return nullptr;
+    const ReaderNewsHolder* holder = holderOf(widget, false);
+    return holder != nullptr ? holder->noting : nullptr;
 }
 
 } // namespace
 
 SpokenResult::SpokenResult(QWidget* window) : window_(window ? window->window() : nullptr) {
-    if (window_ == nullptr || notingFor(window_) != nullptr) return;
+    if (window_ == nullptr) return;
+    ReaderNewsHolder* holder = holderOf(window_, true);
+    if (holder->noting != nullptr) return;
     noting_ = true;
-    window_->setProperty(notingProperty, QVariant::fromValue<void*>(this));
+    holder->noting = this;
 }
 
 SpokenResult::~SpokenResult() {
     if (!noting_ || window_ == nullptr) return;
-    window_->setProperty(notingProperty, QVariant());
+    ReaderNewsHolder* holder = holderOf(window_, true);
+    holder->noting = nullptr;
     const QStringList said = news();
-    if (!said.isEmpty()) tellReader(window_, said.join(QStringLiteral(". ")));
+    // Tells a screen reader the words at once, as news of the main window.
+    if (!said.isEmpty()) holder->tell(said.join(QStringLiteral(". ")));
 }
 
 SpokenResult::Noted* SpokenResult::find(const QLabel* label) {
