@@ -122,27 +122,28 @@ int main(int argc, char* argv[]) {
     measureOffscreen();
     QApplication app(argc, argv);
     SilentUi player;
-    MainWindow window(player);
+    GameSession session(player);
+    MainWindow window(session);
     window.show();
     // The silent player closes the opening story's first box at once, and the hidden windows
     // are loaded with it.
     window.startUp();
-    if (window.scienceWindow == nullptr) {
+    if (window.scienceWindow() == nullptr) {
         std::fprintf(stderr, "the hidden windows were not loaded\n");
         return 1;
     }
-    const GameWindow* windows[] = {window.colonyWindow,  window.commandCenter,  window.watchWindow,
-                                   window.chooserWindow, window.vehiclesWindow, window.exploreWindow,
-                                   window.scienceWindow};
+    const GameWindow* windows[] = {window.colonyWindow(),  window.commandCenter(),  window.watchWindow(),
+                                   window.chooserWindow(), window.vehiclesWindow(), window.exploreWindow(),
+                                   window.scienceWindow()};
     std::FILE* out = std::fopen(argv[1], "w");
     if (out == nullptr) return 1;
     std::fputs("// Written by floor_content_dump from the game's windows; not to be edited.\n", out);
     std::fputs("// clang-format off\n", out);
     std::fprintf(out, "inline const QStringList floorFontFamilies{");
-    for (const QString& family : window.colonyWindow->font().families())
+    for (const QString& family : window.colonyWindow()->font().families())
         std::fprintf(out, "%s, ", literal(family).constData());
     std::fprintf(out, "};\ninline constexpr double floorWindowPoints = %g;\n",
-                 window.colonyWindow->font().pointSizeF());
+                 window.colonyWindow()->font().pointSizeF());
     std::fputs("inline constexpr FloorWindow floorWindows[] = {\n", out);
     std::vector<QByteArray> rows;
     int next = 0;
