@@ -77,12 +77,15 @@ private:
     std::vector<double> micros_;
 };
 
-// One press and the repaint it asks for: Qt posts the repaint, the event loop would deliver
-// it next. Kept out of line so that a profile can take exactly the presses:
-// valgrind --tool=callgrind --toggle-collect='*pressOnce*' bench_watch_window ...
+// One press and what the event loop does after it: Qt posts the repaint, and the objects the
+// press let go for deletion (deleteLater), and a player's event loop delivers both before the
+// next press. sendPostedEvents() alone never runs deferred deletions, which would pile up from
+// press to press and be paid for nowhere. Kept out of line so that a profile can take exactly
+// the presses: valgrind --tool=callgrind --toggle-collect='*pressOnce*' bench_watch_window ...
 [[gnu::noinline]] void pressOnce(QPushButton* button) {
     button->click();
     QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Presses a button again and again, each press with the repaint it asks for, and reports

@@ -117,7 +117,7 @@ struct CargoBarOpen : RunningGame {
 // The news a reader was last told: the main window's notification, and its words; empty if
 // there has been none.
 QString lastNews(MainWindow& w) {
-    for (QWidget* child : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : w.findChildren<QWidget*>()) {
         QAccessibleInterface* item = accessible(child);
         if (item->role() == QAccessible::Notification && !item->state().invisible)
             return item->text(QAccessible::Name);

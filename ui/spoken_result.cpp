@@ -7,19 +7,12 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QTimer>
-#include <QVariant>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace {
-
-// The result noting for a main window, kept on the window itself: a game has one.
-constexpr const char* notingProperty = "quenSpokenResult";
-
-SpokenResult* notingFor(const QWidget* widget) {
-    if (widget == nullptr) return nullptr;
-    return static_cast<SpokenResult*>(widget->window()->property(notingProperty).value<void*>());
-}
 
 bool saysWhatItCounts(const QString& caption) {
     return std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
@@ -32,18 +25,56 @@ bool saysWhatItCounts(const QString& caption) {
 class ReaderNews : public QWidget {
     Q_OBJECT
 public:
-    explicit ReaderNews(QWidget* window) : QWidget(window) {
+    explicit ReaderNews(QWidget* holder) : QWidget(holder) {
         setObjectName(QStringLiteral("ReaderNews"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 0, 0);
-    }
-    void tell(const QString& words) {
-        // Each piece of news is a notification appearing anew.
+        // Until it has news: the holder shown must not show it.
         hide();
-        setAccessibleName(words);
+    }
+};
+
+// What the news sits in, shown once and never again: a widget of no size and no layout, so
+// that the news appearing and going re-lays out nothing. (A direct child of the main window
+// had the main window's layout run again, with an animation, twice for every piece.)
+//
+// Each piece of news appears on the next of a few notifications in turn, the one before it
+// going. A reader speaks an appearance some time after it: by then a single notification
+// would carry the next piece's words, and the reader takes a second appearance of the same
+// object, still in its queue, for a repeat of the first and drops one of them. Two presses
+// in quick succession are both heard as long as no more pieces than there are notifications
+// wait for the reader at once.
+class ReaderNewsHolder : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReaderNewsHolder(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("ReaderNewsHolder"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+        for (ReaderNews*& news : news_)
+            news = new ReaderNews(this);
         show();
     }
+    void tell(const QString& words) {
+        news_[latest_]->hide();
+        latest_ = (latest_ + 1) % news_.size();
+        ReaderNews* news = news_[latest_];
+        news->setAccessibleName(words);
+        news->show();
+    }
+
+    // The result noting for the main window, if one is: a game has one main window, and
+    // looking it up here costs a glance at the main window's few children, where a property
+    // of the window would be looked for among all of Qt's own first.
+    SpokenResult* noting = nullptr;
+
+private:
+    // More than a player's keys put in flight before a reader has spoken the first.
+    static constexpr std::size_t inFlight = 4;
+    std::array<ReaderNews*, inFlight> news_{};
+    std::size_t latest_ = 0;
 };
 
 class ReaderNewsAccessible : public QAccessibleWidget {
@@ -56,31 +87,41 @@ QAccessibleInterface* readerNewsInterface(const QString& className, QObject* obj
     return new ReaderNewsAccessible(static_cast<QWidget*>(object));
 }
 
-// Tells a screen reader the words at once, as news of the window's main window.
-void tellReader(QWidget* window, const QString& words) {
-    QWidget* top = window->window();
-    auto* news = top->findChild<ReaderNews*>(QStringLiteral("ReaderNews"), Qt::FindDirectChildrenOnly);
-    if (news == nullptr) {
+// The news holder of the widget's main window; made if asked for and there is none yet.
+ReaderNewsHolder* holderOf(const QWidget* widget, bool make) {
+    QWidget* top = widget->window();
+    auto* holder = top->findChild<ReaderNewsHolder*>(QString(), Qt::FindDirectChildrenOnly);
+    if (holder == nullptr && make) {
         // Before the news is made: its interface is made as it is.
         QAccessible::installFactory(readerNewsInterface);
-        news = new ReaderNews(top);
+        holder = new ReaderNewsHolder(top);
     }
-    news->tell(words);
+    return holder;
+}
+
+SpokenResult* notingFor(const QWidget* widget) {
+    if (widget == nullptr) return nullptr;
+    const ReaderNewsHolder* holder = holderOf(widget, false);
+    return holder != nullptr ? holder->noting : nullptr;
 }
 
 } // namespace
 
 SpokenResult::SpokenResult(QWidget* window) : window_(window ? window->window() : nullptr) {
-    if (window_ == nullptr || notingFor(window_) != nullptr) return;
+    if (window_ == nullptr) return;
+    ReaderNewsHolder* holder = holderOf(window_, true);
+    if (holder->noting != nullptr) return;
     noting_ = true;
-    window_->setProperty(notingProperty, QVariant::fromValue<void*>(this));
+    holder->noting = this;
 }
 
 SpokenResult::~SpokenResult() {
     if (!noting_ || window_ == nullptr) return;
-    window_->setProperty(notingProperty, QVariant());
+    ReaderNewsHolder* holder = holderOf(window_, true);
+    holder->noting = nullptr;
     const QStringList said = news();
-    if (!said.isEmpty()) tellReader(window_, said.join(QStringLiteral(". ")));
+    // Tells a screen reader the words at once, as news of the main window.
+    if (!said.isEmpty()) holder->tell(said.join(QStringLiteral(". ")));
 }
 
 SpokenResult::Noted* SpokenResult::find(const QLabel* label) {
