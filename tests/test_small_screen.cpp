@@ -14,6 +14,7 @@
 
 #include "ui/game_window.h"
 #include "ui/message_box.h"
+#include "ui/screen_fit.h"
 #include "ui/twips.h"
 #include "windows/vehicles_window.h"
 
@@ -26,9 +27,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -160,12 +163,23 @@ int runMainWindow() {
     return 0;
 }
 
+// How narrow the player makes the main window before dragging it to the screen's right edge.
+constexpr int narrowWidth = 160;
+
 // Child side: the opening story's first box, the tallest of the game, as a real box on this
-// screen, beside Qt's own box of the same text; its OK is clicked where it is.
-int runBox() {
+// screen, beside Qt's own box of the same text; its OK is clicked where it is. The player may
+// have made the main window narrow and put it at the screen's right edge.
+int runBox(bool atTheRightEdge) {
     RunningGame g;
     MainWindow& w = *g.window;
     if (!QTest::qWaitForWindowExposed(&w) || g.boxes.boxes.empty()) return 2;
+    if (atTheRightEdge) {
+        const QMargins edges = frameEdges(&w);
+        w.resize(QSize(narrowWidth, w.height()).expandedTo(w.minimumSizeHint()));
+        w.move(available().right() + 1 - w.width() - edges.left() - edges.right(), available().top());
+        QCoreApplication::processEvents();
+        say("window|" + rectText(w.frameGeometry()));
+    }
     const QString text = boxText(g.boxes.boxes.front().text);
 
     QMessageBox plain(QMessageBox::Information, QString::fromLatin1(boxTitle), text, QMessageBox::Ok, &w);
@@ -222,7 +236,7 @@ struct ChildSays {
     }
 };
 
-ChildSays runOnScreen(const QRect& screen, double scale, const char* part, QString* failure) {
+ChildSays runOnScreen(const QRect& screen, double scale, const QStringList& part, QString* failure) {
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screen.json"));
     QFile file(config);
@@ -244,7 +258,7 @@ ChildSays runOnScreen(const QRect& screen, double scale, const char* part, QStri
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(part)});
+    child.start(QCoreApplication::applicationFilePath(), part);
     ChildSays says;
     if (!child.waitForFinished(120000)) {
         child.kill();
@@ -287,7 +301,7 @@ private slots:
         QFETCH(double, scale);
         QFETCH(bool, whole);
         QString failure;
-        const ChildSays says = runOnScreen(screen, scale, "--main-window", &failure);
+        const ChildSays says = runOnScreen(screen, scale, {QStringLiteral("--main-window")}, &failure);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const QRect available = says.rect(QStringLiteral("available"));
         const QRect frame = says.rect(QStringLiteral("frame"));
@@ -325,22 +339,83 @@ private slots:
         QCOMPARE(frame.topLeft(), centred.topLeft());
     }
 
+    // A frame is moved, never resized, to lie inside the available area as far as it can; where
+    // it cannot, its top-left corner, with the title bar and the menus, stays on screen.
+    void aFrameIsMovedInside_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("inside");
+        const QRect screen(0, 0, 640, 480);
+        const QRect beside(1920, 300, 640, 480);
+        QTest::newRow("inside already") << QRect(10, 20, 300, 200) << screen << QRect(10, 20, 300, 200);
+        QTest::newRow("past the right and bottom")
+            << QRect(500, 400, 300, 200) << screen << QRect(340, 280, 300, 200);
+        QTest::newRow("past the left and top")
+            << QRect(-50, -30, 300, 200) << screen << QRect(0, 0, 300, 200);
+        QTest::newRow("as large as the screen") << QRect(3, 4, 640, 480) << screen << QRect(0, 0, 640, 480);
+        QTest::newRow("wider than the screen")
+            << QRect(100, 50, 700, 200) << screen << QRect(0, 50, 700, 200);
+        QTest::newRow("taller than the screen")
+            << QRect(100, 50, 300, 600) << screen << QRect(100, 0, 300, 600);
+        QTest::newRow("larger, past the left and top")
+            << QRect(-80, -90, 700, 600) << screen << QRect(0, 0, 700, 600);
+        QTest::newRow("on a screen beside another")
+            << QRect(100, 50, 300, 200) << beside << QRect(1920, 300, 300, 200);
+        QTest::newRow("wider, on a screen beside another")
+            << QRect(2500, 700, 700, 200) << beside << QRect(1920, 580, 700, 200);
+    }
+    void aFrameIsMovedInside() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(QRect, inside);
+        QCOMPARE(frameInside(frame, available), inside);
+    }
+
+    // The fit waits for the window's exposure, when the window manager has framed it: not for
+    // an un-expose, which the platform sends for a window shown and at once minimised, hidden
+    // or left on a desktop out of sight. And it runs once, whatever follows.
+    void theFitWaitsForTheWindowToBeExposed() {
+        QWidget window;
+        window.resize(200, 100);
+        std::vector<bool> exposedAtEachFit;
+        whenFramed(&window, [&] { exposedAtEachFit.push_back(window.windowHandle()->isExposed()); });
+        window.show();
+        QVERIFY(!window.windowHandle()->isExposed());
+        QExposeEvent unexposed{QRegion()};
+        QCoreApplication::sendEvent(window.windowHandle(), &unexposed);
+        QVERIFY(exposedAtEachFit.empty());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(exposedAtEachFit, std::vector<bool>{true});
+        window.hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(exposedAtEachFit, std::vector<bool>{true});
+    }
+
     void aBoxKeepsItsButtonsOnScreen_data() {
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("atTheRightEdge");
         QTest::addColumn<bool>("taller");
-        QTest::newRow("640 x 480 at 2") << QRect(0, 0, 640, 480) << 2.0 << true;
-        QTest::newRow("480 x 800 at 2, upright") << QRect(0, 0, 480, 800) << 2.0 << true;
-        QTest::newRow("640 x 480") << QRect(0, 0, 640, 480) << 1.0 << false;
-        QTest::newRow("1024 x 768 at 1.5") << QRect(0, 0, 1024, 768) << 1.5 << false;
-        QTest::newRow("1920 x 1080 at 2") << QRect(0, 0, 1920, 1080) << 2.0 << false;
+        QTest::newRow("640 x 480 at 2") << QRect(0, 0, 640, 480) << 2.0 << false << true;
+        QTest::newRow("480 x 800 at 2, upright") << QRect(0, 0, 480, 800) << 2.0 << false << true;
+        QTest::newRow("640 x 480") << QRect(0, 0, 640, 480) << 1.0 << false << false;
+        QTest::newRow("1024 x 768 at 1.5") << QRect(0, 0, 1024, 768) << 1.5 << false << false;
+        QTest::newRow("1920 x 1080 at 2") << QRect(0, 0, 1920, 1080) << 2.0 << false << false;
+        // Centred over the window and widened by its scroll bar, the box would end past the
+        // screen's right edge.
+        QTest::newRow("640 x 480 at 1.5, over a window at the right edge")
+            << QRect(0, 0, 640, 480) << 1.5 << true << true;
     }
     void aBoxKeepsItsButtonsOnScreen() {
         QFETCH(QRect, screen);
         QFETCH(double, scale);
+        QFETCH(bool, atTheRightEdge);
         QFETCH(bool, taller);
         QString failure;
-        const ChildSays says = runOnScreen(screen, scale, "--box", &failure);
+        QStringList part{QStringLiteral("--box")};
+        if (atTheRightEdge) part << QStringLiteral("--at-the-right-edge");
+        const ChildSays says = runOnScreen(screen, scale, part, &failure);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const QRect available = says.rect(QStringLiteral("available"));
         QCOMPARE(says.size(QStringLiteral("qtBox")).height() > available.height(), taller);
@@ -359,7 +434,8 @@ private slots:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--main-window") == 0) return runMainWindow();
-    if (argc == 2 && std::strcmp(argv[1], "--box") == 0) return runBox();
+    if (argc >= 2 && std::strcmp(argv[1], "--box") == 0)
+        return runBox(argc == 3 && std::strcmp(argv[2], "--at-the-right-edge") == 0);
     SmallScreenTest test;
     return QTest::qExec(&test, argc, argv);
 }
