@@ -48,8 +48,7 @@ QRect available() {
 class FirstSight : public QObject {
 public:
     struct Seen {
-        QRect geometry;
-        QRect frame;
+        QRect geometry; // its frame's edges are the X server's to tell
     };
     FirstSight() { qApp->installEventFilter(this); }
     std::optional<Seen> of(const QWidget& window) const {
@@ -64,8 +63,7 @@ protected:
             seen_.contains(shown))
             return false;
         for (const QWidget* window : QApplication::topLevelWidgets())
-            if (window->windowHandle() == shown)
-                seen_.insert(shown, {window->geometry(), window->frameGeometry()});
+            if (window->windowHandle() == shown) seen_.insert(shown, {window->geometry()});
         return false;
     }
 
