@@ -164,9 +164,13 @@ class Session:
             print(text[-tail:] if text else "(empty)", flush=True)
 
     def start_xvfb(self):
-        """A private X server; it picks a free display and tells us which."""
+        """A private X server; it picks a free display and tells us which. An X server starts
+        afresh each time its last client leaves, refusing clients meanwhile and dropping the root
+        window's properties (the accessibility bus's address among them); -noreset keeps it whole
+        between the first short-lived client and the next."""
         read_end, write_end = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x900x24", "-nolisten", "tcp",
+                    "-noreset"],
                    "xvfb.log", pass_fds=[write_end])
         os.close(write_end)
         number = b""

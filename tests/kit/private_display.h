@@ -4,7 +4,8 @@
 #pragma once
 // A private Xvfb for a test's child processes: it picks a free display and says which, and it
 // is ended by its pid when the test is done with it. Its screen starts black and is kept in a
-// file, so that a test can see whether a game drew anything on it.
+// file, so that a test can see whether a game drew anything on it. It never starts afresh when
+// its last client leaves (-noreset), which would refuse the next client for a moment.
 
 #include <QFile>
 #include <QProcess>
@@ -21,7 +22,7 @@ struct PrivateDisplay {
         server.start(QStringLiteral("Xvfb"),
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                       QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp"), QStringLiteral("-br"), QStringLiteral("-fbdir"),
+                      QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-br"), QStringLiteral("-fbdir"),
                       screenFolder.path()});
         if (!server.waitForStarted(10000)) return;
         while (!server.canReadLine() && server.waitForReadyRead(10000)) {
