@@ -142,7 +142,7 @@ void BM_StepButtonUpdateTurn(benchmark::State& state) {
     Colony& shown = *colonyByKey(game.state, game.state.currentColony);
     bool high = false;
     measurePresses(state, window.watchWindow()->nextTurnButton(),
-                   window.colonyWindow()->stockLabel(Stock::Ore), [&] {
+                   window.colonyWindow()->stockLabel(Resource::Ore), [&] {
                        keeper.restore(game);
                        for (Colony& colony : game.state.colonies)
                            colony.updateCountdown = 1;
