@@ -3,6 +3,7 @@
 
 #include "ui/message_box.h"
 
+#include "ui/event_watch.h"
 #include "ui/qt_text.h"
 #include "ui/screen_fit.h"
 
@@ -30,14 +31,6 @@ QMargins largerEdges(const QMargins& a, const QMargins& b) {
     return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
             std::max(a.bottom(), b.bottom())};
 }
-
-class DropLayoutRequests : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::LayoutRequest; }
-};
 
 // Holds every key meant for the box, wherever in it the keyboard is, until its timer lets them
 // in. It watches the whole program, because a mnemonic (Alt+N) reaches a button as a shortcut
@@ -129,7 +122,7 @@ private:
         pane_->setWidget(text);
         grid->addWidget(pane_, row, column, rows, columns);
         // Qt sizes a box to its whole text again at each request to lay it out: not this one.
-        installEventFilter(new DropLayoutRequests(this));
+        dropEvents(this, QEvent::LayoutRequest);
         // The text keeps its width, and so its lines.
         setFixedWidth(width() + pane_->verticalScrollBar()->sizeHint().width());
         return true;
