@@ -109,7 +109,7 @@ private:
     // Moves the text into a pane that scrolls, and widens the box by the pane's scroll bar.
     bool scrollText() {
         auto* grid = qobject_cast<QGridLayout*>(layout());
-        auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QLabel* text = textLabel();
         if (grid == nullptr || text == nullptr) return false;
         int row = 0, column = 0, rows = 0, columns = 0;
         grid->getItemPosition(grid->indexOf(text), &row, &column, &rows, &columns);
@@ -126,6 +126,15 @@ private:
         // The text keeps its width, and so its lines.
         setFixedWidth(width() + pane_->verticalScrollBar()->sizeHint().width());
         return true;
+    }
+
+    // Qt names no way to the label that shows the box's text; it is the box's one label that
+    // shows text() (the icon's shows a picture).
+    QLabel* textLabel() const {
+        if (text().isEmpty()) return nullptr;
+        for (QLabel* label : findChildren<QLabel*>())
+            if (label->text() == text()) return label;
+        return nullptr;
     }
 
     KeyGuard* keyGuard_;
