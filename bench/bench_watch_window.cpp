@@ -105,8 +105,8 @@ void measurePresses(benchmark::State& state, QPushButton* button, QLabel* watche
 }
 
 void pressRepeatedly(benchmark::State& state, QPushButton* (WatchWindow::*button)() const) {
-    SilentUi seam;
-    GameSession session(seam);
+    SilentUi ui;
+    GameSession session(ui);
     MainWindow window(session);
     window.show();
     window.startUp();
@@ -130,8 +130,8 @@ BENCHMARK(BM_StepButton)->ArgName("rich")->Arg(0)->Arg(1)->Unit(benchmark::kMicr
 // (near the caps, where production stops, and well below them, where it runs), so that
 // every stock and surplus label changes and is painted again.
 void BM_StepButtonUpdateTurn(benchmark::State& state) {
-    SilentUi seam;
-    GameSession session(seam);
+    SilentUi ui;
+    GameSession session(ui);
     MainWindow window(session);
     window.show();
     window.startUp();

@@ -25,7 +25,7 @@ inline constexpr int maxGrowth = 99;
 inline constexpr std::int16_t productionCap = 32000;
 
 // One colony's update. Unforced, it runs only when the colony's countdown says so; forced,
-// it runs at once and leaves the countdown alone. Reports what it found through the seam when
+// it runs at once and leaves the countdown alone. Reports what it found through the GameUi when
 // the colony is the current one.
 void updateColony(Game& game, std::string_view key, bool force);
 // The same for the colony at this place of the colony table (GameState::colonies), for the

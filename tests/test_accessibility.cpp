@@ -687,11 +687,11 @@ private slots:
             w.watchWindow()->nextTurnButton()->click();
         g.state().turnNumber = fromTurn;
         w.watchWindow()->mediumButton()->click(); // the clock runs again
-        g.boxes.whileOpen = [&](const Box&) { g.tick(); };
+        g.ui.whileOpen = [&](const Box&) { g.tick(); };
         g.reader.clear();
         w.watchWindow()->nextTurnButton()->click();
         QCOMPARE(g.state().turnNumber, fromTurn + 1); // the tick played no turn
-        QCOMPARE(g.boxes.texts().back(), std::string(inventionTable[0].message));
+        QCOMPARE(g.ui.texts().back(), std::string(inventionTable[0].message));
         QCOMPARE(g.reader.news(), heard);
     }
 

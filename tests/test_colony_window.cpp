@@ -59,8 +59,8 @@ QStringList listEntries(QListWidget* list) {
 struct PausedGame : RunningGame {
     PausedGame() {
         window->watchWindow()->pauseButton()->click();
-        boxes.notices.clear();
-        boxes.boxes.clear(); // the opening story
+        ui.notices.clear();
+        ui.boxes.clear(); // the opening story
     }
     ColonyWindow* colonyWindow() const { return window->colonyWindow(); }
     ChooserWindow* chooser() const { return window->chooserWindow(); }
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(w->shuttlesLabel()->text(), QString("10 Shuttles"));
         QCOMPARE(w->surplusLabel(Resource::Ore)->text(), QString("10 Surplus Ore"));
         QCOMPARE(g.colony("Themis_1").labs, 1);
-        QVERIFY(g.boxes.boxes.empty());
+        QVERIFY(g.ui.boxes.empty());
     }
 
     void refusedBuildShowsItsReport() {
@@ -193,9 +193,9 @@ private slots:
         ColonyWindow* w = g.colonyWindow();
         g.colony("Themis_1").power = 34;
         w->buildNewButton(BuildingKind::Mine)->click();
-        QCOMPARE(g.boxes.boxes.size(), std::size_t(1));
-        QCOMPARE(g.boxes.boxes[0].kind, MessageKind::Report);
-        QCOMPARE(g.boxes.boxes[0].text, std::string("You don't have enough resources."));
+        QCOMPARE(g.ui.boxes.size(), std::size_t(1));
+        QCOMPARE(g.ui.boxes[0].kind, MessageKind::Report);
+        QCOMPARE(g.ui.boxes[0].text, std::string("You don't have enough resources."));
         QCOMPARE(w->countLabel(BuildingKind::Mine)->text(), QString("1 Mines Online"));
         QCOMPARE(w->stockLabel(Resource::Ore)->text(), QString("250 Ore"));
     }
@@ -209,7 +209,7 @@ private slots:
                  (QStringList{"285 Ore", "285 Power", "285 Life Support", "285 Humans"}));
         const QStringList after = allLabels(w);
         w->dismantleButton(BuildingKind::Mine)->click();
-        QCOMPARE(g.boxes.beeps, 1);
+        QCOMPARE(g.ui.beeps, 1);
         QCOMPARE(allLabels(w), after);
     }
 
@@ -244,12 +244,12 @@ private slots:
         g.state().sciencePoints = 30;
         const std::string destroyed = "Captian, our 'Themis 1' colony has been destroyed!";
         QStringList whileTheMessageIsOpen;
-        g.boxes.whileOpen = [&](const Box& box) {
+        g.ui.whileOpen = [&](const Box& box) {
             if (box.text == destroyed) whileTheMessageIsOpen = allLabels(w);
         };
         g.window->watchWindow()->nextTurnButton()->click();
-        QCOMPARE(g.boxes.texts().back(), destroyed);
-        QCOMPARE(g.boxes.boxes.back().kind, MessageKind::Plain);
+        QCOMPARE(g.ui.texts().back(), destroyed);
+        QCOMPARE(g.ui.boxes.back().kind, MessageKind::Plain);
         QCOMPARE(whileTheMessageIsOpen, before);
         QCOMPARE(g.colony("Themis_1").updateCountdown, 9);
         // Nothing left, so nothing runs: every count reads Offline.
@@ -260,7 +260,7 @@ private slots:
                                             "0 Surplus Life", "0 Surplus Humans", "0 Surplus Shuttles"}));
         QCOMPARE(w->headingLabel()->text(), QString("Colony - Themis 1"));
         // The game goes on, and the colony can still be chosen.
-        QVERIFY(!g.boxes.ended);
+        QVERIFY(!g.ui.ended);
         g.window->watchWindow()->nextTurnButton()->click();
         QCOMPARE(g.state().turnNumber, 9102);
         QCOMPARE(listEntries(g.chooser()->coloniesList()), QStringList{"Themis 1"});
@@ -351,7 +351,7 @@ private slots:
                                             "0 Surplus Life", "0 Surplus Humans", "0 Surplus Shuttles"}));
         // Build New now works on the new colony, and refuses for want of stocks.
         w->buildNewButton(BuildingKind::Lab)->click();
-        QCOMPARE(g.boxes.texts(), std::vector<std::string>{"You don't have enough resources."});
+        QCOMPARE(g.ui.texts(), std::vector<std::string>{"You don't have enough resources."});
         QCOMPARE(g.colony("Themis_1").ore, 250);
     }
 

@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(w.vehiclesWindow()->oreAmountLabel()->text(), QString("5/100"));
         QVERIFY(tabTo(w.vehiclesWindow()->launchButton()));
         press(Qt::Key_Space);
-        QCOMPARE(g.boxes.texts().back(), std::string("Choose a Origin or Destination colony."));
+        QCOMPARE(g.ui.texts().back(), std::string("Choose a Origin or Destination colony."));
         QVERIFY(tabTo(w.vehiclesWindow()->okButton()));
         press(Qt::Key_Space);
         QVERIFY(!g.sub(w.vehiclesWindow())->isVisible());
@@ -291,12 +291,12 @@ private slots:
 
     void fileExitAsksFirst() {
         KeyboardGame g;
-        g.boxes.answers = {false};
+        g.ui.answers = {false};
         press(Qt::Key_F, Qt::AltModifier);
         press(Qt::Key_X);
-        QCOMPARE(g.boxes.boxes.back().kind, MessageKind::Question);
-        QCOMPARE(g.boxes.texts().back(), std::string("Really Quit?"));
-        QVERIFY(!g.boxes.ended);
+        QCOMPARE(g.ui.boxes.back().kind, MessageKind::Question);
+        QCOMPARE(g.ui.texts().back(), std::string("Really Quit?"));
+        QVERIFY(!g.ui.ended);
         QVERIFY(g.keyboardOnScreen());
     }
 

@@ -165,8 +165,8 @@ int runMainWindow() {
 int runBox() {
     RunningGame g;
     MainWindow& w = *g.window;
-    if (!QTest::qWaitForWindowExposed(&w) || g.boxes.boxes.empty()) return 2;
-    const QString text = boxText(g.boxes.boxes.front().text);
+    if (!QTest::qWaitForWindowExposed(&w) || g.ui.boxes.empty()) return 2;
+    const QString text = boxText(g.ui.boxes.front().text);
 
     QMessageBox plain(QMessageBox::Information, QString::fromLatin1(boxTitle), text, QMessageBox::Ok, &w);
     plain.setTextFormat(Qt::PlainText);
@@ -205,7 +205,7 @@ int runBox() {
         if (ok != nullptr) QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
     });
     look.start();
-    showMessageBox(&w, MessageKind::Report, g.boxes.boxes.front().text);
+    showMessageBox(&w, MessageKind::Report, g.ui.boxes.front().text);
     say(QStringLiteral("answered|%1").arg(clicked));
     return 0;
 }
