@@ -92,10 +92,10 @@ int main(int argc, char* argv[]) {
     displayOpened();
     // Before the main window exists, so that every window it adopts takes the icon.
     applyDesktopIdentity();
-    DesktopUi screen;
-    GameSession session(screen);
+    DesktopUi ui;
+    GameSession session(ui);
     MainWindow window(session);
-    screen.boxesOver(&window);
+    ui.boxesOver(&window);
     window.show();
     // Start-up runs once the main window is on screen, so the opening story appears over it.
     QTimer::singleShot(0, &window, &MainWindow::startUp);

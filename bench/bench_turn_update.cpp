@@ -27,8 +27,8 @@ void reportAllocations(benchmark::State& state, std::uint64_t before) {
 // Nine turns in ten only count down; the tenth updates every colony. Timed over whole
 // cycles, this is the cost of the turn the player waits for on average.
 void BM_RunTurnUpdate_AverageTurn(benchmark::State& state) {
-    SilentUi seam;
-    Game game(seam);
+    SilentUi ui;
+    Game game(ui);
     makeRich(game);
     const KeepRich rich(game);
     const std::uint64_t before = allocationCount();
@@ -43,8 +43,8 @@ BENCHMARK(BM_RunTurnUpdate_AverageTurn);
 
 // The tenth turn: every colony's countdown falls due, so all fourteen run their update.
 void BM_RunTurnUpdate_UpdateTurn(benchmark::State& state) {
-    SilentUi seam;
-    Game game(seam);
+    SilentUi ui;
+    Game game(ui);
     makeRich(game);
     const KeepRich rich(game);
     const std::uint64_t before = allocationCount();
@@ -62,8 +62,8 @@ BENCHMARK(BM_RunTurnUpdate_UpdateTurn);
 // One whole turn as ">" runs it, without the window: the turn number, the notices for the
 // turn, clock and science displays, then the pass.
 void BM_AdvanceTurn(benchmark::State& state) {
-    SilentUi seam;
-    Game game(seam);
+    SilentUi ui;
+    Game game(ui);
     makeRich(game);
     const KeepRich rich(game);
     const std::uint64_t before = allocationCount();
@@ -82,11 +82,11 @@ BENCHMARK(BM_AdvanceTurn);
 bool wholeGameFailed = false;
 
 void BM_WholeGame(benchmark::State& state) {
-    WholeGameUi seam;
+    WholeGameUi ui;
     WholeGameResult result;
     const std::uint64_t before = allocationCount();
     for (auto _ : state) {
-        result = playWholeGame(seam);
+        result = playWholeGame(ui);
         if (!result.won) break;
         benchmark::DoNotOptimize(result);
     }
@@ -98,7 +98,7 @@ void BM_WholeGame(benchmark::State& state) {
     }
     reportAllocations(state, before);
     state.counters["turns"] = result.turn;
-    state.counters["boxes"] = seam.boxes;
+    state.counters["boxes"] = ui.boxes;
 }
 BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond);
 

@@ -108,8 +108,8 @@ void measurePresses(benchmark::State& state, QPushButton* button, QLabel* watche
 }
 
 void pressRepeatedly(benchmark::State& state, QPushButton* (WatchWindow::*button)() const) {
-    SilentUi seam;
-    GameSession session(seam);
+    SilentUi ui;
+    GameSession session(ui);
     MainWindow window(session);
     window.show();
     window.startUp();
@@ -133,8 +133,8 @@ BENCHMARK(BM_StepButton)->ArgName("rich")->Arg(0)->Arg(1)->Unit(benchmark::kMicr
 // (near the caps, where production stops, and well below them, where it runs), so that
 // every stock and surplus label changes and is painted again.
 void BM_StepButtonUpdateTurn(benchmark::State& state) {
-    SilentUi seam;
-    GameSession session(seam);
+    SilentUi ui;
+    GameSession session(ui);
     MainWindow window(session);
     window.show();
     window.startUp();
@@ -145,7 +145,7 @@ void BM_StepButtonUpdateTurn(benchmark::State& state) {
     Colony& shown = *colonyByKey(game.state, game.state.currentColony);
     bool high = false;
     measurePresses(state, window.watchWindow()->nextTurnButton(),
-                   window.colonyWindow()->stockLabel(Stock::Ore), [&] {
+                   window.colonyWindow()->stockLabel(Resource::Ore), [&] {
                        keeper.restore(game);
                        for (Colony& colony : game.state.colonies)
                            colony.updateCountdown = 1;

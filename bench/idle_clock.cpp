@@ -82,7 +82,7 @@ public:
 // The game, through its real windows.
 class RealGame final : public Clocked {
 public:
-    RealGame() : session_(seam_), window_(session_) {
+    RealGame() : session_(ui_), window_(session_) {
         QObject::connect(&session_, &GameSession::turnShown, [this] { times.turn(); });
         window_.show();
         window_.startUp();
@@ -90,7 +90,7 @@ public:
     void goFast() override { window_.watchWindow()->fastButton()->click(); }
 
 private:
-    SilentUi seam_;
+    SilentUi ui_;
     GameSession session_;
     MainWindow window_;
 };

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 // A warm message box, from the click to its first paint: the game's report box (the Help
-// menu's "E-Mail", through the seam to the real box) against a bare QMessageBox opened by a
+// menu's "E-Mail", through the GameUi to the real box) against a bare QMessageBox opened by a
 // button of a plain window, alternately in one process, each box closed again from the event
 // loop as soon as its first paint is on screen. The first boxes of each warm the caches and
 // are not counted. Prints the medians (wall and CPU time of the thread) and the ratios.
@@ -94,10 +94,10 @@ int main(int argc, char* argv[]) {
     const int boxes = argc > 1 ? std::max(11, std::atoi(argv[1])) : 101;
     applyDesktopIdentity();
 
-    DesktopUi desktop;
-    GameSession session(desktop);
+    DesktopUi ui;
+    GameSession session(ui);
     MainWindow game(session);
-    desktop.boxesOver(&game);
+    ui.boxesOver(&game);
     game.show();
     QAction* mail = game.findChild<QAction*>(QStringLiteral("mnuEMail"));
     // Qt's floor: a plain window whose button opens a bare box with the same text.

@@ -70,10 +70,10 @@ public:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenvarra"));
-    ReadingUi player;
-    GameSession session(player);
+    ReadingUi ui;
+    GameSession session(ui);
     MainWindow window(session);
-    player.window = &window;
+    ui.window = &window;
     const QuitOnFirstPaint quit{window.menuBar(), window.area()->viewport(), window.colonyWindow(),
                                 window.commandCenter(), window.watchWindow()};
     window.show();

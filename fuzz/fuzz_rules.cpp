@@ -20,6 +20,7 @@
 #include "rules/choose_colony.h"
 #include "rules/dismantle.h"
 #include "rules/missions.h"
+#include "rules/resources.h"
 #include "rules/turn_clock.h"
 
 #include <algorithm>
@@ -332,11 +333,10 @@ private:
             Colony o = before_[leaves];
             Colony d = before_[arrives];
             o.shuttles = std::int16_t(o.shuttles - 1);
-            std::int16_t Colony::*const stocks[] = {&Colony::ore, &Colony::power, &Colony::lifeSupport,
-                                                    &Colony::humans};
-            for (std::size_t r = 0; r < cargoResourceCount; ++r) {
-                o.*stocks[r] = std::int16_t(int(o.*stocks[r]) - amounts[r]);
-                d.*stocks[r] = std::int16_t(int(d.*stocks[r]) + amounts[r]);
+            for (const ResourceRow& row : resourceTable) {
+                const int amount = amounts[resourceIndex(row.resource)];
+                stock(o, row.resource) = std::int16_t(int(stock(o, row.resource)) - amount);
+                stock(d, row.resource) = std::int16_t(int(stock(d, row.resource)) + amount);
             }
             expected = {{leaves, o}, {arrives, d}};
         }

@@ -4,12 +4,14 @@
 #include "rules/build.h"
 
 #include "rules/buildings.h"
+#include "rules/resources.h"
 
 namespace {
 
 bool canAfford(const Colony& colony) {
-    return colony.ore >= buildingCost && colony.power >= buildingCost && colony.lifeSupport >= buildingCost &&
-           colony.humans >= buildingCost;
+    for (const ResourceRow& row : resourceTable)
+        if (stock(colony, row.resource) < buildingCost) return false;
+    return true;
 }
 
 } // namespace
@@ -29,9 +31,7 @@ void buildNew(Game& game, BuildingKind kind) {
     }
     count += 1;
     game.ui.buildingCountChanged(kind);
-    colony->ore -= buildingCost;
-    colony->power -= buildingCost;
-    colony->lifeSupport -= buildingCost;
-    colony->humans -= buildingCost;
+    for (const ResourceRow& row : resourceTable)
+        stock(*colony, row.resource) -= buildingCost;
     game.ui.stocksChanged();
 }

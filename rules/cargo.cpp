@@ -4,16 +4,13 @@
 #include "rules/cargo.h"
 
 #include "rules/game.h"
+#include "rules/resources.h"
 #include "rules/shuttles.h"
 
 #include <cstdint>
 #include <limits>
 
 namespace {
-
-// The stock each cargo amount moves, in the order of Resource.
-constexpr std::array<std::int16_t Colony::*, cargoResourceCount> cargoStocks{
-    &Colony::ore, &Colony::power, &Colony::lifeSupport, &Colony::humans};
 
 constexpr int stockMaximum = std::numeric_limits<std::int16_t>::max();
 constexpr int stockMinimum = std::numeric_limits<std::int16_t>::min();
@@ -23,9 +20,10 @@ bool fitsAStock(int value) {
 }
 
 bool staysInRange(const Colony& origin, const Colony& destination, const CargoAmounts& amounts) {
-    for (std::size_t r = 0; r < cargoResourceCount; ++r) {
-        const auto stock = cargoStocks[r];
-        if (!fitsAStock(destination.*stock + amounts[r]) || !fitsAStock(origin.*stock - amounts[r]))
+    for (const ResourceRow& row : resourceTable) {
+        const int amount = amounts[resourceIndex(row.resource)];
+        if (!fitsAStock(stock(destination, row.resource) + amount) ||
+            !fitsAStock(stock(origin, row.resource) - amount))
             return false;
     }
     return true;
@@ -68,9 +66,9 @@ bool launchCargo(Game& game, std::string_view originText, std::string_view desti
         return refuseLaunch(game, "That cargo would carry a stock past its limit.");
 
     takeShuttle(*origin);
-    for (std::size_t r = 0; r < cargoResourceCount; ++r)
-        destination->*cargoStocks[r] += static_cast<std::int16_t>(amounts[r]);
-    for (std::size_t r = 0; r < cargoResourceCount; ++r)
-        origin->*cargoStocks[r] -= static_cast<std::int16_t>(amounts[r]);
+    for (const ResourceRow& row : resourceTable)
+        stock(*destination, row.resource) += static_cast<std::int16_t>(amounts[resourceIndex(row.resource)]);
+    for (const ResourceRow& row : resourceTable)
+        stock(*origin, row.resource) -= static_cast<std::int16_t>(amounts[resourceIndex(row.resource)]);
     return true;
 }

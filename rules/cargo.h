@@ -5,6 +5,8 @@
 // Shuttle cargo: one shuttle carries up to 100 of each resource from one colony to another,
 // all at once, and is used up by the trip.
 
+#include "rules/game_state.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -12,13 +14,12 @@
 
 struct Game;
 
-inline constexpr std::size_t cargoResourceCount = 4;
 // A cargo bar runs from 0 (thumb at the top) to 100 (thumb at the bottom).
 inline constexpr int cargoBarMaximum = 100;
-inline constexpr int cargoTotalMaximum = cargoBarMaximum * static_cast<int>(cargoResourceCount);
+inline constexpr int cargoTotalMaximum = cargoBarMaximum * static_cast<int>(resourceCount);
 
-// The amount of each Resource, indexed by static_cast<size_t>(Resource).
-using CargoAmounts = std::array<int, cargoResourceCount>;
+// The amount of each Resource, indexed by resourceIndex (rules/resources.h).
+using CargoAmounts = std::array<int, resourceCount>;
 
 // The amount a bar sets: it grows as the thumb moves up, so a bar at its start (100) carries 0.
 int cargoAmount(int barValue);

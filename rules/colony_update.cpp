@@ -4,6 +4,7 @@
 #include "rules/colony_update.h"
 
 #include "rules/buildings.h"
+#include "rules/resources.h"
 
 #include <algorithm>
 #include <limits>
@@ -132,8 +133,9 @@ void updateColony(Game& game, std::size_t colonyIndex, bool force) {
     runFactories(colony, report);
     runLabs(colony, game.state.sciencePoints, report);
     runRecCenters(colony, report);
-    for (const StockRow& row : stockTable)
-        report.*row.surplus = colony.*row.amount - noted.*row.amount;
+    for (const ResourceRow& row : resourceTable)
+        report.*row.stock.surplus = colony.*row.stock.amount - noted.*row.stock.amount;
+    report.*shuttleStock.surplus = colony.*shuttleStock.amount - noted.*shuttleStock.amount;
 
     if (game.state.currentColony == colonyTable[colonyIndex].key) game.ui.colonyUpdated(report);
 }

@@ -4,6 +4,7 @@
 #include "rules/dismantle.h"
 
 #include "rules/buildings.h"
+#include "rules/resources.h"
 
 #include <limits>
 
@@ -13,7 +14,9 @@ namespace {
 // a refund that would not fit is refused rather than wrapped to a negative stock.
 bool refundFits(const Colony& colony) {
     constexpr int room = std::numeric_limits<std::int16_t>::max() - buildingCost;
-    return colony.ore <= room && colony.power <= room && colony.lifeSupport <= room && colony.humans <= room;
+    for (const ResourceRow& row : resourceTable)
+        if (stock(colony, row.resource) > room) return false;
+    return true;
 }
 
 } // namespace
@@ -28,9 +31,7 @@ void dismantle(Game& game, BuildingKind kind) {
     }
     count -= 1;
     game.ui.buildingCountChanged(kind);
-    colony->ore += buildingCost;
-    colony->power += buildingCost;
-    colony->lifeSupport += buildingCost;
-    colony->humans += buildingCost;
+    for (const ResourceRow& row : resourceTable)
+        stock(*colony, row.resource) += buildingCost;
     game.ui.stocksChanged();
 }

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// A whole game: the state, the rules' private bookkeeping beside it, and the seam to the
-// player. Nothing else holds game data, so every test starts a fresh game in one line.
+// A whole game: the state, the rules' private bookkeeping beside it, and the GameUi, its
+// interface to the screen. Nothing else holds game data, so every test starts a fresh game in
+// one line.
 
 #include "rules/game_state.h"
 #include "rules/game_ui.h"
@@ -12,7 +13,7 @@
 #include "rules/story_flags.h"
 
 struct Game {
-    explicit Game(GameUi& player) : ui(player) {}
+    explicit Game(GameUi& gameUi) : ui(gameUi) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -31,7 +32,7 @@ struct Game {
     int boxesOpen = 0;
 };
 
-// Held by the screen's side of the seam for as long as a message box is open. A modal box
+// Held by the GameUi's side of the game for as long as a message box is open. A modal box
 // runs the clock's ticks inside its own event loop, and none of them may start a turn behind
 // a refusal, a question or a report.
 class OpenBox {

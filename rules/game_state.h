@@ -11,11 +11,13 @@
 #include <string>
 #include <string_view>
 
+// The four stocks of a colony (rules/resources.h holds their table).
 enum class Resource { Ore, Power, LifeSupport, Humans };
 enum class BuildingKind { Mine, PowerPlant, House, Lab, Factory, RecCenter };
 enum class Planet { Themis, Thea, Artemis, Crius, Coeus, Phoebe };
 enum class Hemisphere { NW, SW, NE, SE };
 
+inline constexpr std::size_t resourceCount = 4;
 inline constexpr std::size_t buildingKindCount = 6;
 inline constexpr std::size_t planetCount = 6;
 inline constexpr std::size_t hemisphereCount = 4;

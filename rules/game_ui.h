@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// The one seam between the rules and the screen: the four kinds of message box, the beep,
-// the end of the game, and the notices that windows follow. The Qt side shows real boxes;
+// The game's one interface to the screen, the GameUi: the four kinds of message box, the
+// beep, the end of the game, and the notices that windows follow. The Qt side shows real boxes;
 // tests use a scripted fake that records every box and answers questions from a script.
 
 #include "rules/game_state.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 // The fixed tables of the game are indexed by the key each row carries (a BuildingKind, a
-// Stock, ...). A row out of place would give one key's data to another, so each table checks
+// Resource, ...). A row out of place would give one key's data to another, so each table checks
 // its order when it is compiled: static_assert(indexedBy(table, &Row::key)).
 
 #include <array>

@@ -350,9 +350,9 @@ private slots:
         RunningGame g;
         MainWindow& w = *g.window;
         const auto name = [](QWidget* label) { return accessible(label)->text(QAccessible::Name); };
-        QCOMPARE(name(w.colonyWindow()->stockLabel(Stock::Ore)), QString("Ore stock: 250 Ore"));
+        QCOMPARE(name(w.colonyWindow()->stockLabel(Resource::Ore)), QString("Ore stock: 250 Ore"));
         QCOMPARE(name(w.colonyWindow()->countLabel(BuildingKind::Lab)), QString("Lab count: 0 Labs Online"));
-        QCOMPARE(name(w.colonyWindow()->surplusLabel(Stock::Ore)), QString("Ore surplus: 10 Surplus Ore"));
+        QCOMPARE(name(w.colonyWindow()->surplusLabel(Resource::Ore)), QString("Ore surplus: 10 Surplus Ore"));
         QCOMPARE(name(w.watchWindow()->turnLabel()), QString("Turn: 0"));
         QCOMPARE(name(w.watchWindow()->speedLabel()), QString("Speed: Medium"));
         QVERIFY(accessible(w.watchWindow()->turnCaptionLabel())->state().invisible);
@@ -361,7 +361,7 @@ private slots:
         w.colonyWindow()->buildNewButton(BuildingKind::Lab)->click();
         w.watchWindow()->nextTurnButton()->click(); // >
         w.watchWindow()->fastButton()->click();     // Fast
-        QCOMPARE(name(w.colonyWindow()->stockLabel(Stock::Ore)), QString("Ore stock: 215 Ore"));
+        QCOMPARE(name(w.colonyWindow()->stockLabel(Resource::Ore)), QString("Ore stock: 215 Ore"));
         QCOMPARE(name(w.colonyWindow()->countLabel(BuildingKind::Lab)), QString("Lab count: 1 Labs Online"));
         QCOMPARE(name(w.watchWindow()->turnLabel()), QString("Turn: 1"));
         QCOMPARE(name(w.watchWindow()->speedLabel()), QString("Speed: Fast"));
@@ -687,11 +687,11 @@ private slots:
             w.watchWindow()->nextTurnButton()->click();
         g.state().turnNumber = fromTurn;
         w.watchWindow()->mediumButton()->click(); // the clock runs again
-        g.boxes.whileOpen = [&](const Box&) { g.tick(); };
+        g.ui.whileOpen = [&](const Box&) { g.tick(); };
         g.reader.clear();
         w.watchWindow()->nextTurnButton()->click();
         QCOMPARE(g.state().turnNumber, fromTurn + 1); // the tick played no turn
-        QCOMPARE(g.boxes.texts().back(), std::string(inventionTable[0].message));
+        QCOMPARE(g.ui.texts().back(), std::string(inventionTable[0].message));
         QCOMPARE(g.reader.news(), heard);
     }
 

@@ -11,6 +11,7 @@
 #include "rules/buildings.h"
 #include "rules/colony_update.h"
 #include "rules/dismantle.h"
+#include "rules/resources.h"
 
 #include <QTest>
 
@@ -25,8 +26,8 @@ std::string noticeOf(BuildingKind kind) {
 
 std::vector<std::string> resourceLabels(const Colony& colony) {
     std::vector<std::string> labels;
-    for (std::size_t i = 0; i < buildingStockCount; ++i)
-        labels.push_back(stockText(stockTable[i].stock, colony));
+    for (const ResourceRow& row : resourceTable)
+        labels.push_back(stockText(row.stock, colony));
     return labels;
 }
 
@@ -191,7 +192,7 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<bool>("refused");
         const char* names[] = {"ore", "power", "life support", "humans"};
-        for (int stock = 0; stock < int(buildingStockCount); ++stock) {
+        for (int stock = 0; stock < int(resourceCount); ++stock) {
             QTest::addRow("%s 32732 reaches 32767", names[stock]) << stock << 32732 << false;
             QTest::addRow("%s 32733 would pass it", names[stock]) << stock << 32733 << true;
             QTest::addRow("%s 32767", names[stock]) << stock << 32767 << true;
@@ -203,7 +204,7 @@ private slots:
         QFETCH(bool, refused);
         StartedGame g;
         Colony& themis = g.colony("Themis_1");
-        themis.*stockTable[std::size_t(stock)].amount = std::int16_t(value);
+        themis.*resourceTable[std::size_t(stock)].stock.amount = std::int16_t(value);
         const Colony before = themis;
 
         dismantle(g.game, BuildingKind::PowerPlant);
@@ -215,11 +216,11 @@ private slots:
             QVERIFY(g.ui.notices.empty());
         } else {
             QCOMPARE(themis.powerPlants, 0);
-            QCOMPARE(int(themis.*stockTable[std::size_t(stock)].amount), 32767);
+            QCOMPARE(int(themis.*resourceTable[std::size_t(stock)].stock.amount), 32767);
         }
         // Never a wrapped stock.
-        for (std::size_t i = 0; i < buildingStockCount; ++i)
-            QVERIFY(themis.*stockTable[i].amount > 0);
+        for (const ResourceRow& row : resourceTable)
+            QVERIFY(themis.*row.stock.amount > 0);
     }
 
     void onlyTheCurrentColonyChanges() {

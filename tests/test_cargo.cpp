@@ -186,7 +186,7 @@ private slots:
         QFETCH(QStringList, amounts);
         QFETCH(QString, total);
         CargoAmounts cargo{};
-        for (std::size_t r = 0; r < cargoResourceCount; ++r) {
+        for (std::size_t r = 0; r < resourceCount; ++r) {
             cargo[r] = cargoAmount(bars[qsizetype(r)]);
             QCOMPARE(QString::fromStdString(cargoAmountText(cargo[r])), amounts[qsizetype(r)]);
         }

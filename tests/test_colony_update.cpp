@@ -10,6 +10,7 @@
 #include "rules/build.h"
 #include "rules/buildings.h"
 #include "rules/colony_update.h"
+#include "rules/resources.h"
 #include "rules/turn_clock.h"
 
 #include <QTest>
@@ -286,10 +287,12 @@ std::vector<std::string> labelsOf(const Colony& colony, const ColonyUpdateReport
     for (const BuildingKindRow& kind : buildingKinds)
         labels.push_back(
             buildingCountText(colony.*kind.count, kind.kind, report.online[kindIndex(kind.kind)]));
-    for (const StockRow& row : stockTable)
+    for (const ResourceRow& row : resourceTable)
         labels.push_back(surplusText(row.stock, report));
-    for (const StockRow& row : stockTable)
+    labels.push_back(surplusText(shuttleStock, report));
+    for (const ResourceRow& row : resourceTable)
         labels.push_back(stockText(row.stock, colony));
+    labels.push_back(stockText(shuttleStock, colony));
     return labels;
 }
 
@@ -358,7 +361,7 @@ private slots:
         Colony& themis = g.colony("Themis_1");
         themis.labs = 20; // 100 ore in upkeep for the labs, 15 for the rest, against 25 from the mine
         updateColony(g.game, "Themis_1", true);
-        QCOMPARE(surplusText(Stock::Ore, g.ui.reports.back()), std::string("-90 Surplus Ore"));
+        QCOMPARE(surplusText(Resource::Ore, g.ui.reports.back()), std::string("-90 Surplus Ore"));
         QCOMPARE(buildingCountText(20, BuildingKind::Lab, true), std::string("20 Labs Online"));
     }
 

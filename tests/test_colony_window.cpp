@@ -29,8 +29,8 @@ constexpr BuildingKind allKinds[] = {BuildingKind::Mine, BuildingKind::PowerPlan
 
 // The four stocks a building costs, as the window shows them.
 QStringList buildingStockTexts(ColonyWindow* w) {
-    return {w->stockLabel(Stock::Ore)->text(), w->stockLabel(Stock::Power)->text(),
-            w->stockLabel(Stock::LifeSupport)->text(), w->stockLabel(Stock::Humans)->text()};
+    return {w->stockLabel(Resource::Ore)->text(), w->stockLabel(Resource::Power)->text(),
+            w->stockLabel(Resource::LifeSupport)->text(), w->stockLabel(Resource::Humans)->text()};
 }
 
 // Count labels in the frames' order, then stocks, then status.
@@ -39,10 +39,12 @@ QStringList allLabels(ColonyWindow* w) {
     for (BuildingKind kind : {BuildingKind::Factory, BuildingKind::House, BuildingKind::Mine,
                               BuildingKind::PowerPlant, BuildingKind::RecCenter, BuildingKind::Lab})
         texts << w->countLabel(kind)->text();
-    for (const StockLabels& labels : stockLabels)
-        texts << w->stockLabel(labels.stock)->text();
-    for (const StockLabels& labels : stockLabels)
-        texts << w->surplusLabel(labels.stock)->text();
+    for (const ResourceLabels& labels : resourceLabels)
+        texts << w->stockLabel(labels.resource)->text();
+    texts << w->shuttlesLabel()->text();
+    for (const ResourceLabels& labels : resourceLabels)
+        texts << w->surplusLabel(labels.resource)->text();
+    texts << w->shuttlesSurplusLabel()->text();
     return texts;
 }
 
@@ -57,8 +59,8 @@ QStringList listEntries(QListWidget* list) {
 struct PausedGame : RunningGame {
     PausedGame() {
         window->watchWindow()->pauseButton()->click();
-        boxes.notices.clear();
-        boxes.boxes.clear(); // the opening story
+        ui.notices.clear();
+        ui.boxes.clear(); // the opening story
     }
     ColonyWindow* colonyWindow() const { return window->colonyWindow(); }
     ChooserWindow* chooser() const { return window->chooserWindow(); }
@@ -87,10 +89,10 @@ private slots:
                                             "250 Ore", "250 Power", "250 Life Support", "250 Humans",
                                             "10 Shuttles", "10 Surplus Ore", "10 Surplus Power",
                                             "10 Surplus Life", "0 Surplus Humans", "0 Surplus Shuttles"}));
-        QCOMPARE(w->stockLabel(Stock::Ore)->parentWidget(), w->resourcesFrame());
-        QCOMPARE(w->surplusLabel(Stock::Ore)->parentWidget(), w->statusFrame());
-        QCOMPARE(w->stockLabel(Stock::Ore)->palette().color(QPalette::Window), QColor(Qt::white));
-        QVERIFY(w->stockLabel(Stock::Ore)->autoFillBackground());
+        QCOMPARE(w->stockLabel(Resource::Ore)->parentWidget(), w->resourcesFrame());
+        QCOMPARE(w->surplusLabel(Resource::Ore)->parentWidget(), w->statusFrame());
+        QCOMPARE(w->stockLabel(Resource::Ore)->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(w->stockLabel(Resource::Ore)->autoFillBackground());
         QCOMPARE(w->otherColoniesButton()->text(), QString("Other Colonies"));
         QCOMPARE(w->otherColoniesButton()->geometry(), twipsRect(7200, 924, 2256, 492));
         QCOMPARE(w->otherColoniesButton()->geometry(),
@@ -180,10 +182,10 @@ private slots:
         QCOMPARE(buildingStockTexts(w),
                  (QStringList{"215 Ore", "215 Power", "215 Life Support", "215 Humans"}));
         // A build leaves the shuttles and the status as the last update showed them.
-        QCOMPARE(w->stockLabel(Stock::Shuttles)->text(), QString("10 Shuttles"));
-        QCOMPARE(w->surplusLabel(Stock::Ore)->text(), QString("10 Surplus Ore"));
+        QCOMPARE(w->shuttlesLabel()->text(), QString("10 Shuttles"));
+        QCOMPARE(w->surplusLabel(Resource::Ore)->text(), QString("10 Surplus Ore"));
         QCOMPARE(g.colony("Themis_1").labs, 1);
-        QVERIFY(g.boxes.boxes.empty());
+        QVERIFY(g.ui.boxes.empty());
     }
 
     void refusedBuildShowsItsReport() {
@@ -191,11 +193,11 @@ private slots:
         ColonyWindow* w = g.colonyWindow();
         g.colony("Themis_1").power = 34;
         w->buildNewButton(BuildingKind::Mine)->click();
-        QCOMPARE(g.boxes.boxes.size(), std::size_t(1));
-        QCOMPARE(g.boxes.boxes[0].kind, MessageKind::Report);
-        QCOMPARE(g.boxes.boxes[0].text, std::string("You don't have enough resources."));
+        QCOMPARE(g.ui.boxes.size(), std::size_t(1));
+        QCOMPARE(g.ui.boxes[0].kind, MessageKind::Report);
+        QCOMPARE(g.ui.boxes[0].text, std::string("You don't have enough resources."));
         QCOMPARE(w->countLabel(BuildingKind::Mine)->text(), QString("1 Mines Online"));
-        QCOMPARE(w->stockLabel(Stock::Ore)->text(), QString("250 Ore"));
+        QCOMPARE(w->stockLabel(Resource::Ore)->text(), QString("250 Ore"));
     }
 
     void dismantleInTheMinesFrame() {
@@ -207,7 +209,7 @@ private slots:
                  (QStringList{"285 Ore", "285 Power", "285 Life Support", "285 Humans"}));
         const QStringList after = allLabels(w);
         w->dismantleButton(BuildingKind::Mine)->click();
-        QCOMPARE(g.boxes.beeps, 1);
+        QCOMPARE(g.ui.beeps, 1);
         QCOMPARE(allLabels(w), after);
     }
 
@@ -220,7 +222,7 @@ private slots:
         QCOMPARE(w->countLabel(BuildingKind::Lab)->text(), QString("1 Labs Online"));
         for (int turn = 1; turn <= 9; ++turn)
             g.window->watchWindow()->nextTurnButton()->click();
-        QCOMPARE(w->stockLabel(Stock::Ore)->text(), QString("1 Ore"));
+        QCOMPARE(w->stockLabel(Resource::Ore)->text(), QString("1 Ore"));
         g.window->watchWindow()->nextTurnButton()->click();
         // At 1 ore every kind with a building is offline; those without one still run.
         QCOMPARE(allLabels(w), (QStringList{"0 Factories Online", "1 Houses Offline", "1 Mines Offline",
@@ -242,12 +244,12 @@ private slots:
         g.state().sciencePoints = 30;
         const std::string destroyed = "Captian, our 'Themis 1' colony has been destroyed!";
         QStringList whileTheMessageIsOpen;
-        g.boxes.whileOpen = [&](const Box& box) {
+        g.ui.whileOpen = [&](const Box& box) {
             if (box.text == destroyed) whileTheMessageIsOpen = allLabels(w);
         };
         g.window->watchWindow()->nextTurnButton()->click();
-        QCOMPARE(g.boxes.texts().back(), destroyed);
-        QCOMPARE(g.boxes.boxes.back().kind, MessageKind::Plain);
+        QCOMPARE(g.ui.texts().back(), destroyed);
+        QCOMPARE(g.ui.boxes.back().kind, MessageKind::Plain);
         QCOMPARE(whileTheMessageIsOpen, before);
         QCOMPARE(g.colony("Themis_1").updateCountdown, 9);
         // Nothing left, so nothing runs: every count reads Offline.
@@ -258,7 +260,7 @@ private slots:
                                             "0 Surplus Life", "0 Surplus Humans", "0 Surplus Shuttles"}));
         QCOMPARE(w->headingLabel()->text(), QString("Colony - Themis 1"));
         // The game goes on, and the colony can still be chosen.
-        QVERIFY(!g.boxes.ended);
+        QVERIFY(!g.ui.ended);
         g.window->watchWindow()->nextTurnButton()->click();
         QCOMPARE(g.state().turnNumber, 9102);
         QCOMPARE(listEntries(g.chooser()->coloniesList()), QStringList{"Themis 1"});
@@ -299,7 +301,7 @@ private slots:
         g.chooser()->cancelButton()->click();
         QVERIFY(!g.sub(g.chooser())->isVisible());
         QCOMPARE(g.colony("Themis_1"), themis);
-        QCOMPARE(g.colonyWindow()->stockLabel(Stock::Ore)->text(), QString("250 Ore"));
+        QCOMPARE(g.colonyWindow()->stockLabel(Resource::Ore)->text(), QString("250 Ore"));
     }
 
     void choosingTheCurrentColonyTwiceUpdatesItTwice() {
@@ -308,13 +310,13 @@ private slots:
         w->otherColoniesButton()->click();
         g.chooser()->coloniesList()->setCurrentRow(0);
         g.chooser()->okButton()->click();
-        QCOMPARE(w->stockLabel(Stock::Ore)->text(), QString("260 Ore"));
-        QCOMPARE(w->surplusLabel(Stock::Ore)->text(), QString("10 Surplus Ore"));
+        QCOMPARE(w->stockLabel(Resource::Ore)->text(), QString("260 Ore"));
+        QCOMPARE(w->surplusLabel(Resource::Ore)->text(), QString("10 Surplus Ore"));
         // The chooser keeps its selection for the next time.
         w->otherColoniesButton()->click();
         QCOMPARE(g.chooser()->coloniesList()->selectedItems().size(), 1);
         g.chooser()->okButton()->click();
-        QCOMPARE(w->stockLabel(Stock::Ore)->text(), QString("270 Ore"));
+        QCOMPARE(w->stockLabel(Resource::Ore)->text(), QString("270 Ore"));
         QCOMPARE(w->headingLabel()->text(), QString("Colony - Themis 1"));
         QCOMPARE(g.colony("Themis_1").updateCountdown, 10);
         QCOMPARE(g.state().turnNumber, 0);
@@ -349,7 +351,7 @@ private slots:
                                             "0 Surplus Life", "0 Surplus Humans", "0 Surplus Shuttles"}));
         // Build New now works on the new colony, and refuses for want of stocks.
         w->buildNewButton(BuildingKind::Lab)->click();
-        QCOMPARE(g.boxes.texts(), std::vector<std::string>{"You don't have enough resources."});
+        QCOMPARE(g.ui.texts(), std::vector<std::string>{"You don't have enough resources."});
         QCOMPARE(g.colony("Themis_1").ore, 250);
     }
 
@@ -361,7 +363,7 @@ private slots:
         g.chooser()->coloniesList()->setFocus();
         QTest::keyClick(g.chooser()->coloniesList(), Qt::Key_Return);
         QVERIFY(!g.sub(g.chooser())->isVisible());
-        QCOMPARE(g.colonyWindow()->stockLabel(Stock::Ore)->text(), QString("260 Ore"));
+        QCOMPARE(g.colonyWindow()->stockLabel(Resource::Ore)->text(), QString("260 Ore"));
     }
 
     void detailsOpenOneSheetPerKind_data() {
@@ -627,7 +629,7 @@ private slots:
         } else {
             QVERIFY(!g.sub(shown)->isVisible());
         }
-        QCOMPARE(w->stockLabel(Stock::Ore)->text(), oreAfter);
+        QCOMPARE(w->stockLabel(Resource::Ore)->text(), oreAfter);
     }
 
     void sheetsStayAsTheyAreWhenTheColonyChanges() {
@@ -672,7 +674,7 @@ private slots:
 
         // Other controls keep the click to themselves.
         QWidget* const others[] = {w->picture(BuildingKind::Mine),
-                                   w->stockLabel(Stock::Ore),
+                                   w->stockLabel(Resource::Ore),
                                    w->countLabel(BuildingKind::Factory),
                                    w->buildingFrame(BuildingKind::Mine),
                                    w->statusFrame(),

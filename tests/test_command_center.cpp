@@ -107,7 +107,7 @@ private slots:
         pressed->click();
         QCOMPARE(g.window->area()->activeSubWindow(), active);
         QCOMPARE(g.openWindowsNamed(window), 1);
-        QCOMPARE(g.boxes.boxes.size(), std::size_t(2)); // only the opening story
+        QCOMPARE(g.ui.boxes.size(), std::size_t(2)); // only the opening story
     }
 
     void helpTwiceIsOneWindow() {
@@ -128,12 +128,12 @@ private slots:
         g.window->watchWindow()->nextTurnButton()->click();  // a turn has passed
         const WindowsAsTheyAre before(g);
         const Colony themis = g.colony("Themis_1");
-        g.boxes.answers = {false};
+        g.ui.answers = {false};
         g.window->commandCenter()->quitButton()->click();
-        QCOMPARE(g.boxes.boxes.size(), std::size_t(3));
-        QCOMPARE(g.boxes.boxes.back().kind, MessageKind::Question);
-        QCOMPARE(g.boxes.boxes.back().text, std::string("Return to reality?"));
-        QVERIFY(!g.boxes.ended);
+        QCOMPARE(g.ui.boxes.size(), std::size_t(3));
+        QCOMPARE(g.ui.boxes.back().kind, MessageKind::Question);
+        QCOMPARE(g.ui.boxes.back().text, std::string("Return to reality?"));
+        QVERIFY(!g.ui.ended);
         QVERIFY(WindowsAsTheyAre(g) == before);
         QCOMPARE(g.state().turnNumber, 1);
         QCOMPARE(g.colony("Themis_1"), themis);
@@ -160,12 +160,12 @@ private slots:
 
     void returnToRealityAnsweredYesEndsTheProgram() {
         RunningGame g;
-        g.boxes.answers = {true};
+        g.ui.answers = {true};
         // The handler itself, so that the test's stand-in for the end of the program does not
         // unwind through Qt's own frames (the button's wiring is tested with No above).
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, g.window->commandCenter()->askToQuit());
-        QVERIFY(g.boxes.ended);
-        QCOMPARE(g.boxes.boxes.size(), std::size_t(3));
+        QVERIFY(g.ui.ended);
+        QCOMPARE(g.ui.boxes.size(), std::size_t(3));
     }
 
     void theRightButtonReleasedBringsUpTheWatch() {

@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(probing, choice.probes);
         QCOMPARE(exploring, !choice.probes);
         QCOMPARE(g.colony("Themis_1").shuttles, 9);
-        QCOMPARE(g.boxes.beeps, 0);
+        QCOMPARE(g.ui.beeps, 0);
     }
 
     void returnLaunchesWhatWasChosenLast() {
@@ -213,7 +213,7 @@ private slots:
         QTest::keyClick(exploreWindow->probePlanetList(), Qt::Key_Enter);
         QVERIFY(g.state().probeUnderway[planetIndex(Planet::Artemis)]);
         QCOMPARE(g.colony("Themis_1").shuttles, 8);
-        QCOMPARE(g.boxes.beeps, 0);
+        QCOMPARE(g.ui.beeps, 0);
     }
 
     void aProbeFoundsSSThemisInEveryList() {
@@ -227,13 +227,13 @@ private slots:
         exploreWindow->launchProbeButton()->click();
         QCOMPARE(g.colony("Themis_1").shuttles, 9);
         g.turns(32);
-        QCOMPARE(boxesShowing(g.boxes, themisProbeReport), 0);
+        QCOMPARE(boxesShowing(g.ui, themisProbeReport), 0);
         QVERIFY(!exploreWindow->themisOption()->isEnabled());
         QCOMPARE(entries(exploreWindow->explorationColonyList()), QStringList{"Themis 1"});
         QCOMPARE(entries(chooser->coloniesList()), QStringList{"Themis 1"});
         g.turns(1);
         QCOMPARE(g.state().turnNumber, 133);
-        QCOMPARE(boxesShowing(g.boxes, themisProbeReport), 1);
+        QCOMPARE(boxesShowing(g.ui, themisProbeReport), 1);
         QVERIFY(exploreWindow->themisOption()->isEnabled());
         for (QRadioButton* option : {exploreWindow->theaOption(), exploreWindow->phoebeOption(),
                                      exploreWindow->artemisOption(), exploreWindow->criusOption()})
@@ -249,28 +249,28 @@ private slots:
         g.clickOption(exploreWindow->themisOption());
         QVERIFY(clickEntry(exploreWindow->hemisphereList(), "SW"));
         QVERIFY(clickEntry(exploreWindow->explorationColonyList(), "SSThemis"));
-        g.boxes.beeps = 0;
+        g.ui.beeps = 0;
         exploreWindow->launchExplorationButton()->click();
-        QCOMPARE(g.boxes.beeps, 1);
-        QCOMPARE(g.boxes.boxes.back().text, std::string("Insufficient shuttles as specified colony."));
+        QCOMPARE(g.ui.beeps, 1);
+        QCOMPARE(g.ui.boxes.back().text, std::string("Insufficient shuttles as specified colony."));
         QVERIFY(clickEntry(exploreWindow->explorationColonyList(), "Themis 1"));
         exploreWindow->launchExplorationButton()->click();
         QVERIFY(g.state().explorationUnderway[*hemisphereIndex(Planet::Themis, Hemisphere::SW)]);
-        QCOMPARE(g.boxes.beeps, 1);
+        QCOMPARE(g.ui.beeps, 1);
     }
 
     void refusalsBeepAndReport() {
         ExploreOpen g;
         ExploreWindow* exploreWindow = g.exploreWindow;
-        g.boxes.boxes.clear();
+        g.ui.boxes.clear();
         exploreWindow->launchProbeButton()->click();
         QVERIFY(clickEntry(exploreWindow->hemisphereList(), "NE"));
         QVERIFY(clickEntry(exploreWindow->explorationColonyList(), "Themis 1"));
         exploreWindow->launchExplorationButton()->click();
-        QCOMPARE(g.boxes.beeps, 2);
-        QCOMPARE(g.boxes.texts(), (std::vector<std::string>{"Select a planet to probe or a colony to use the "
-                                                            "shuttle from.",
-                                                            "Choose a planet to explore."}));
+        QCOMPARE(g.ui.beeps, 2);
+        QCOMPARE(g.ui.texts(), (std::vector<std::string>{"Select a planet to probe or a colony to use the "
+                                                         "shuttle from.",
+                                                         "Choose a planet to explore."}));
         QCOMPARE(g.colony("Themis_1").shuttles, 10);
     }
 

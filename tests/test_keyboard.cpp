@@ -119,8 +119,8 @@ private slots:
         QVERIFY(tabTo(w.colonyWindow()->buildNewButton(BuildingKind::Lab)));
         press(Qt::Key_Space);
         QCOMPARE(w.colonyWindow()->countLabel(BuildingKind::Lab)->text(), QString("1 Labs Online"));
-        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Ore)->text(), QString("215 Ore"));
-        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Humans)->text(), QString("215 Humans"));
+        QCOMPARE(w.colonyWindow()->stockLabel(Resource::Ore)->text(), QString("215 Ore"));
+        QCOMPARE(w.colonyWindow()->stockLabel(Resource::Humans)->text(), QString("215 Humans"));
 
         // A quick Ctrl+Tab goes back to the watch window, where the keyboard was left on ">".
         press(Qt::Key_Tab, Qt::ControlModifier);
@@ -131,9 +131,9 @@ private slots:
         press(Qt::Key_Space);
         QCOMPARE(w.watchWindow()->turnLabel()->text(), QString(" 11"));
         // Turn 10 updated the colony: every building online, the lab paid for, the crew grown.
-        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Ore)->text(), QString("220 Ore"));
-        QCOMPARE(w.colonyWindow()->surplusLabel(Stock::Ore)->text(), QString("5 Surplus Ore"));
-        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Humans)->text(), QString("221 Humans"));
+        QCOMPARE(w.colonyWindow()->stockLabel(Resource::Ore)->text(), QString("220 Ore"));
+        QCOMPARE(w.colonyWindow()->surplusLabel(Resource::Ore)->text(), QString("5 Surplus Ore"));
+        QCOMPARE(w.colonyWindow()->stockLabel(Resource::Humans)->text(), QString("221 Humans"));
         QCOMPARE(w.colonyWindow()->countLabel(BuildingKind::Lab)->text(), QString("1 Labs Online"));
 
         // The chooser from the colony window: Space opens it, Space picks the colony under the
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(g.active(), w.colonyWindow());
         QVERIFY(g.keyboardOnScreen());
         // Choosing ran the colony's update at once.
-        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Ore)->text(), QString("225 Ore"));
+        QCOMPARE(w.colonyWindow()->stockLabel(Resource::Ore)->text(), QString("225 Ore"));
 
         // The vehicles window from the menu, a cargo set with the arrow keys, and its OK.
         press(Qt::Key_W, Qt::AltModifier);
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(w.vehiclesWindow()->oreAmountLabel()->text(), QString("5/100"));
         QVERIFY(tabTo(w.vehiclesWindow()->launchButton()));
         press(Qt::Key_Space);
-        QCOMPARE(g.boxes.texts().back(), std::string("Choose a Origin or Destination colony."));
+        QCOMPARE(g.ui.texts().back(), std::string("Choose a Origin or Destination colony."));
         QVERIFY(tabTo(w.vehiclesWindow()->okButton()));
         press(Qt::Key_Space);
         QVERIFY(!g.sub(w.vehiclesWindow())->isVisible());
@@ -181,12 +181,12 @@ private slots:
         QVERIFY(tabTo(w.chooserWindow()->cancelButton()));
         press(Qt::Key_Return);
         QVERIFY(!g.sub(w.chooserWindow())->isVisible());
-        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Ore)->text(),
+        QCOMPARE(w.colonyWindow()->stockLabel(Resource::Ore)->text(),
                  QString("250 Ore")); // Cancel: nothing chosen
         w.showWindow(GameWindowId::Chooser);
         QVERIFY(tabTo(w.chooserWindow()->coloniesList()));
         press(Qt::Key_Return);
-        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Ore)->text(),
+        QCOMPARE(w.colonyWindow()->stockLabel(Resource::Ore)->text(),
                  QString("260 Ore")); // OK: chosen and updated
     }
 
@@ -291,12 +291,12 @@ private slots:
 
     void fileExitAsksFirst() {
         KeyboardGame g;
-        g.boxes.answers = {false};
+        g.ui.answers = {false};
         press(Qt::Key_F, Qt::AltModifier);
         press(Qt::Key_X);
-        QCOMPARE(g.boxes.boxes.back().kind, MessageKind::Question);
-        QCOMPARE(g.boxes.texts().back(), std::string("Really Quit?"));
-        QVERIFY(!g.boxes.ended);
+        QCOMPARE(g.ui.boxes.back().kind, MessageKind::Question);
+        QCOMPARE(g.ui.texts().back(), std::string("Really Quit?"));
+        QVERIFY(!g.ui.ended);
         QVERIFY(g.keyboardOnScreen());
     }
 

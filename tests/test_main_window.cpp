@@ -33,7 +33,7 @@ namespace {
 // One of the watch window's buttons, for a table of cases.
 using WatchButton = QPushButton* (WatchWindow::*)() const;
 
-// A window that uses the game and the seam as it goes, as any window may until it is gone: it
+// A window that uses the game and its GameUi as it goes, as any window may until it is gone: it
 // reads the current colony, shows a box and tells the other windows of a founding.
 class UsesTheGameToTheEnd : public GameWindow {
 public:
@@ -246,13 +246,13 @@ private slots:
     void openingStoryIsToldOnceWithTheClockStill() {
         RunningGame g(false);
         bool clockRanDuringStory = false;
-        g.boxes.whileOpen = [&](const Box&) {
+        g.ui.whileOpen = [&](const Box&) {
             clockRanDuringStory |= g.window->watchWindow()->clock()->isActive();
         };
         g.window->startUp();
-        QCOMPARE(g.boxes.boxes.size(), std::size_t(2));
-        QCOMPARE(g.boxes.boxes[0].kind, MessageKind::Plain);
-        QVERIFY(g.boxes.boxes[1].text.starts_with("Captian..."));
+        QCOMPARE(g.ui.boxes.size(), std::size_t(2));
+        QCOMPARE(g.ui.boxes[0].kind, MessageKind::Plain);
+        QVERIFY(g.ui.boxes[1].text.starts_with("Captian..."));
         QVERIFY(!clockRanDuringStory);
         QCOMPARE(g.state().currentColony, std::string("Themis_1"));
         QCOMPARE(g.state().sciencePoints, 10);
@@ -281,8 +281,8 @@ private slots:
         QTRY_VERIFY(pointerAt.count(QEvent::Paint) == 1);
         QCOMPARE(pointerAt[QEvent::Paint], busy);
         int atFirstBox = busy;
-        g.boxes.whileOpen = [&](const Box&) {
-            if (g.boxes.boxes.size() == 1) atFirstBox = pointer();
+        g.ui.whileOpen = [&](const Box&) {
+            if (g.ui.boxes.size() == 1) atFirstBox = pointer();
         };
         g.window->startUp();
         QCOMPARE(atFirstBox, normal);
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(w.vehiclesWindow() == nullptr);
         std::vector<QStringList> faultsAtBox;
         std::vector<bool> clockAtBox;
-        g.boxes.whileOpen = [&](const Box&) {
+        g.ui.whileOpen = [&](const Box&) {
             if (faultsAtBox.empty()) spinEvents(readingMilliseconds);
             faultsAtBox.push_back(hiddenWindowFaults(w));
             clockAtBox.push_back(w.watchWindow()->clock()->isActive());
@@ -415,7 +415,7 @@ private slots:
         g.state().sciencePoints = 10;
         int turnsSeenInsideBox = -1;
         int ticksInsideBox = 0;
-        g.boxes.whileOpen = [&](const Box&) {
+        g.ui.whileOpen = [&](const Box&) {
             QObject counter;
             QObject::connect(watch->clock(), &QTimer::timeout, &counter, [&] { ++ticksInsideBox; });
             spinEvents(600);
@@ -424,7 +424,7 @@ private slots:
         watch->fastButton()->click();     // Fast
         watch->nextTurnButton()->click(); // ">"
         QCOMPARE(turnsSeenInsideBox, 20);
-        g.boxes.whileOpen = nullptr;
+        g.ui.whileOpen = nullptr;
         QVERIFY(ticksInsideBox >= 3);
         // The clock goes on once the box is closed.
         QTRY_VERIFY_WITH_TIMEOUT(g.state().turnNumber >= 22, 3000);
@@ -594,7 +594,7 @@ private slots:
         QCOMPARE(selectedText(w.vehiclesWindow()->originList()), std::string("Themis 1"));
     }
 
-    // The game and the seam outlive every window, and a notice sent while the windows go reaches
+    // The game and its GameUi outlive every window, and a notice sent while the windows go reaches
     // none of them half torn down. The window adopted last is destroyed after all the others.
     void theGameOutlivesItsWindows() {
         RunningGame g;
@@ -604,9 +604,9 @@ private slots:
         auto* last = new UsesTheGameToTheEnd(g.game(), g.window->host());
         g.window->adopt(last);
         g.window->present(last);
-        g.boxes.boxes.clear();
+        g.ui.boxes.clear();
         g.window.reset();
-        QCOMPARE(g.boxes.texts(), std::vector<std::string>{"Leaving Themis_1"});
+        QCOMPARE(g.ui.texts(), std::vector<std::string>{"Leaving Themis_1"});
     }
 };
 

@@ -277,7 +277,7 @@ private slots:
         addColonyToLists(g.game(), "SSThea");
         g.colony("SSThea_1").shuttles = 1;
         const Colony shownBefore = g.colony("Themis_1");
-        const QString colonyShown = w.colonyWindow()->stockLabel(Stock::Humans)->text();
+        const QString colonyShown = w.colonyWindow()->stockLabel(Resource::Humans)->text();
         ReaderEvents reader;
         if (launch.contains("to ")) {
             w.showWindow(GameWindowId::Vehicles);
@@ -307,7 +307,7 @@ private slots:
         }
         QCOMPARE(reader.news(), QStringList{news});
         QVERIFY(!(g.colony("Themis_1") == shownBefore)); // the launch did change the colony
-        QCOMPARE(w.colonyWindow()->stockLabel(Stock::Humans)->text(), colonyShown); // the screen did not
+        QCOMPARE(w.colonyWindow()->stockLabel(Resource::Humans)->text(), colonyShown); // the screen did not
     }
 
     // At Fast, a kind of building of the colony shown going offline, and a surplus turning
@@ -332,9 +332,12 @@ private slots:
             const QString count = w.colonyWindow()->countLabel(kind.kind)->text();
             if (count.endsWith("Offline") && !count.startsWith("0 ")) onScreen << count;
         }
-        for (const StockRow& row : stockTable)
-            if (w.colonyWindow()->surplusLabel(row.stock)->text().startsWith("-"))
-                onScreen << w.colonyWindow()->surplusLabel(row.stock)->text();
+        QList<QLabel*> surpluses;
+        for (const ResourceRow& row : resourceTable)
+            surpluses << w.colonyWindow()->surplusLabel(row.resource);
+        surpluses << w.colonyWindow()->shuttlesSurplusLabel();
+        for (const QLabel* surplus : surpluses)
+            if (surplus->text().startsWith("-")) onScreen << surplus->text();
         QVERIFY(onScreen.contains("2 Labs Offline"));
         QVERIFY(onScreen.contains("-10 Surplus Humans"));
         QCOMPARE(reader.news(), QStringList{onScreen.join(". ")});

@@ -72,14 +72,14 @@ private slots:
         while (g.state().turnNumber < turn - 1)
             advanceTurn(g.game());
         QCOMPARE(entriesOf(list), before);
-        const std::size_t boxesBefore = g.boxes.boxes.size();
+        const std::size_t boxesBefore = g.ui.boxes.size();
         advanceTurn(g.game());
         QCOMPARE(entriesOf(list), after);
         if (box.isEmpty()) {
-            QCOMPARE(g.boxes.boxes.size(), boxesBefore);
+            QCOMPARE(g.ui.boxes.size(), boxesBefore);
         } else {
-            QVERIFY(g.boxes.boxes.size() > boxesBefore);
-            QCOMPARE(QString::fromStdString(g.boxes.boxes.back().text), box);
+            QVERIFY(g.ui.boxes.size() > boxesBefore);
+            QCOMPARE(QString::fromStdString(g.ui.boxes.back().text), box);
         }
     }
 };

@@ -172,7 +172,7 @@ constexpr int narrowWidth = 160;
 int runBox(bool atTheRightEdge) {
     RunningGame g;
     MainWindow& w = *g.window;
-    if (!QTest::qWaitForWindowExposed(&w) || g.boxes.boxes.empty()) return 2;
+    if (!QTest::qWaitForWindowExposed(&w) || g.ui.boxes.empty()) return 2;
     if (atTheRightEdge) {
         const QMargins edges = frameEdges(&w);
         w.resize(QSize(narrowWidth, w.height()).expandedTo(w.minimumSizeHint()));
@@ -180,7 +180,7 @@ int runBox(bool atTheRightEdge) {
         QCoreApplication::processEvents();
         say("window|" + rectText(w.frameGeometry()));
     }
-    const QString text = boxText(g.boxes.boxes.front().text);
+    const QString text = boxText(g.ui.boxes.front().text);
 
     QMessageBox plain(QMessageBox::Information, QString::fromLatin1(boxTitle), text, QMessageBox::Ok, &w);
     plain.setTextFormat(Qt::PlainText);
@@ -219,7 +219,7 @@ int runBox(bool atTheRightEdge) {
         if (ok != nullptr) QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
     });
     look.start();
-    showMessageBox(&w, MessageKind::Report, g.boxes.boxes.front().text);
+    showMessageBox(&w, MessageKind::Report, g.ui.boxes.front().text);
     say(QStringLiteral("answered|%1").arg(clicked));
     return 0;
 }

@@ -103,8 +103,8 @@ private slots:
         QCOMPARE(destination.humans, 100);
         QCOMPARE(destination.shuttles, 0);
         // Silent, and everything stays set for the next launch.
-        QCOMPARE(g.boxes.boxes.size(), std::size_t(2)); // the opening story only
-        QCOMPARE(g.boxes.beeps, 0);
+        QCOMPARE(g.ui.boxes.size(), std::size_t(2)); // the opening story only
+        QCOMPARE(g.ui.beeps, 0);
         QVERIFY(g.sub(g.vehiclesWindow)->isVisible());
         QCOMPARE(g.amounts(), (QStringList{"37/100", "10/100", "0/100", "100/100", "147/400"}));
         g.vehiclesWindow->launchButton()->click();
@@ -135,11 +135,11 @@ private slots:
         if (!destination.isEmpty()) QVERIFY(clickEntry(g.vehiclesWindow->destinationList(), destination));
         g.vehiclesWindow->oreBar()->setValue(0);
         const auto before = g.state().colonies;
-        g.boxes.boxes.clear();
+        g.ui.boxes.clear();
         g.vehiclesWindow->launchButton()->click();
-        QCOMPARE(g.boxes.beeps, 1);
-        QCOMPARE(g.boxes.texts(), std::vector<std::string>{message.toStdString()});
-        QCOMPARE(g.boxes.boxes[0].kind, MessageKind::Report);
+        QCOMPARE(g.ui.beeps, 1);
+        QCOMPARE(g.ui.texts(), std::vector<std::string>{message.toStdString()});
+        QCOMPARE(g.ui.boxes[0].kind, MessageKind::Report);
         QVERIFY(g.state().colonies == before);
     }
 

@@ -14,11 +14,11 @@ class WholeGameTest : public QObject {
     Q_OBJECT
 private slots:
     void theRouteIsWonAtTurn10001() {
-        WholeGameUi seam;
-        const WholeGameResult result = playWholeGame(seam);
+        WholeGameUi ui;
+        const WholeGameResult result = playWholeGame(ui);
         QVERIFY2(result.won, result.failure.c_str());
         QCOMPARE(result.turn, 10001);
-        QCOMPARE(seam.beeps, 0);
+        QCOMPARE(ui.beeps, 0);
     }
 };
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// The seam's far side on a real desktop: Qt's message boxes over the main window, the
+// The GameUi of a real desktop: Qt's message boxes over the main window, the
 // system's beep, and the end of the program. The game is given one where it is made
 // (app/main.cpp); tests give theirs instead.
 

@@ -18,7 +18,7 @@
 class GameSession : public QObject {
     Q_OBJECT
 public:
-    explicit GameSession(GameUi& screen);
+    explicit GameSession(GameUi& ui);
 
     Game& game() { return game_; }
     const Game& game() const { return game_; }
@@ -43,9 +43,9 @@ signals:
 
 private:
     // The session as the rules see it.
-    class Seam final : public GameUi {
+    class SessionUi final : public GameUi {
     public:
-        Seam(GameSession& session, GameUi& screen) : session_(session), screen_(screen) {}
+        SessionUi(GameSession& session, GameUi& ui) : session_(session), ui_(ui) {}
 
         bool message(MessageKind kind, std::string_view text) override;
         void beep() override;
@@ -65,9 +65,9 @@ private:
 
     private:
         GameSession& session_;
-        GameUi& screen_;
+        GameUi& ui_;
     };
 
-    Seam seam_;
+    SessionUi ui_;
     Game game_;
 };

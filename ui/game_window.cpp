@@ -3,6 +3,7 @@
 
 #include "ui/game_window.h"
 
+#include "ui/event_watch.h"
 #include "ui/style.h"
 #include "ui/twips.h"
 
@@ -13,18 +14,6 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
-
-namespace {
-
-class DropLayoutRequests : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::LayoutRequest; }
-};
-
-} // namespace
 
 void renewForReader(QWidget* frame) {
     if (!QAccessible::isActive() || frame == nullptr) return;
@@ -83,7 +72,7 @@ void GameWindow::stretchFrame() {
 
 void GameWindow::keepFixedSize() {
     // The filter installed last is asked first: after the sub-window's own.
-    installEventFilter(new DropLayoutRequests(this));
+    dropEvents(this, QEvent::LayoutRequest);
 }
 
 void GameWindow::showEvent(QShowEvent* event) {

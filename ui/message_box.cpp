@@ -3,6 +3,7 @@
 
 #include "ui/message_box.h"
 
+#include "ui/event_watch.h"
 #include "ui/qt_text.h"
 #include "ui/screen_fit.h"
 
@@ -30,14 +31,6 @@ QMargins largerEdges(const QMargins& a, const QMargins& b) {
     return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
             std::max(a.bottom(), b.bottom())};
 }
-
-class DropLayoutRequests : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::LayoutRequest; }
-};
 
 // Holds every key meant for the box, wherever in it the keyboard is, until its timer lets them
 // in. It watches the whole program, because a mnemonic (Alt+N) reaches a button as a shortcut
@@ -116,7 +109,7 @@ private:
     // Moves the text into a pane that scrolls, and widens the box by the pane's scroll bar.
     bool scrollText() {
         auto* grid = qobject_cast<QGridLayout*>(layout());
-        auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QLabel* text = textLabel();
         if (grid == nullptr || text == nullptr) return false;
         int row = 0, column = 0, rows = 0, columns = 0;
         grid->getItemPosition(grid->indexOf(text), &row, &column, &rows, &columns);
@@ -129,10 +122,19 @@ private:
         pane_->setWidget(text);
         grid->addWidget(pane_, row, column, rows, columns);
         // Qt sizes a box to its whole text again at each request to lay it out: not this one.
-        installEventFilter(new DropLayoutRequests(this));
+        dropEvents(this, QEvent::LayoutRequest);
         // The text keeps its width, and so its lines.
         setFixedWidth(width() + pane_->verticalScrollBar()->sizeHint().width());
         return true;
+    }
+
+    // Qt names no way to the label that shows the box's text; it is the box's one label that
+    // shows text() (the icon's shows a picture).
+    QLabel* textLabel() const {
+        if (text().isEmpty()) return nullptr;
+        for (QLabel* label : findChildren<QLabel*>())
+            if (label->text() == text()) return label;
+        return nullptr;
     }
 
     KeyGuard* keyGuard_;

@@ -3,6 +3,8 @@
 
 #include "ui/screen_fit.h"
 
+#include "ui/event_watch.h"
+
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -24,39 +26,15 @@ QRect frameInside(QRect frame, const QRect& available) {
     return frame;
 }
 
-namespace {
-
-class FrameWatch : public QObject {
-public:
-    FrameWatch(QWidget* window, std::function<void()> work)
-        : QObject(window), window_(window), work_(std::move(work)) {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // The native window exists from the show on; its exposure follows.
-        if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle() != nullptr) {
-            window_->removeEventFilter(this);
-            window_->windowHandle()->installEventFilter(this);
-        } else if (watched == window_->windowHandle() && event->type() == QEvent::Expose &&
-                   window_->windowHandle()->isExposed()) {
-            watched->removeEventFilter(this);
-            deleteLater();
-            work_();
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-    std::function<void()> work_;
-};
-
-} // namespace
-
 void whenFramed(QWidget* window, std::function<void()> work) {
-    new FrameWatch(window, std::move(work));
+    // The native window exists from the show on; its exposure follows.
+    onceOnEvent(
+        window, QEvent::Show,
+        [window, work = std::move(work)] {
+            QWindow* native = window->windowHandle();
+            onceOnEvent(native, QEvent::Expose, work, [native] { return native->isExposed(); });
+        },
+        [window] { return window->windowHandle() != nullptr; });
 }
 
 void keepFrameOnScreen(QWidget* window) {

@@ -6,9 +6,9 @@
 // buttons of each kind of building, and the labels of each stock and of its change over the
 // last update. The rules report counts and stocks; these tables say where they are shown.
 
-#include "rules/colony_update.h"
 #include "rules/game_state.h"
 #include "rules/keyed_table.h"
+#include "rules/resources.h"
 
 #include <array>
 #include <cstddef>
@@ -41,22 +41,24 @@ inline constexpr const BuildingControls& buildingControlsOf(BuildingKind kind) {
     return buildingControls[static_cast<std::size_t>(kind)];
 }
 
+// A stock's label and the label of its change over the last update.
 struct StockLabels {
-    Stock stock;
     const char* label;
     const char* surplusLabel;
 };
 
-// Indexed by Stock, like the stock table.
-inline constexpr std::array<StockLabels, stockCount> stockLabels{{
-    {Stock::Ore, "Label7", "Label12"},
-    {Stock::Power, "Label8", "Label15"},
-    {Stock::LifeSupport, "Label9", "Label14"},
-    {Stock::Humans, "Label10", "Label13"},
-    {Stock::Shuttles, "Label11", "Label17"},
-}};
-static_assert(indexedBy(stockLabels, &StockLabels::stock));
+struct ResourceLabels {
+    Resource resource;
+    StockLabels labels;
+};
 
-inline constexpr const StockLabels& stockLabelsOf(Stock stock) {
-    return stockLabels[static_cast<std::size_t>(stock)];
-}
+// Indexed by Resource, like the resource table.
+inline constexpr std::array<ResourceLabels, resourceCount> resourceLabels{{
+    {Resource::Ore, {"Label7", "Label12"}},
+    {Resource::Power, {"Label8", "Label15"}},
+    {Resource::LifeSupport, {"Label9", "Label14"}},
+    {Resource::Humans, {"Label10", "Label13"}},
+}};
+static_assert(indexedBy(resourceLabels, &ResourceLabels::resource));
+
+inline constexpr StockLabels shuttleLabels{"Label11", "Label17"};

@@ -6,8 +6,8 @@
 #include "rules/build.h"
 #include "rules/buildings.h"
 #include "rules/choose_colony.h"
-#include "rules/colony_update.h"
 #include "rules/dismantle.h"
+#include "rules/resources.h"
 #include "ui/pictures.h"
 #include "ui/spoken_result.h"
 #include "windows/colony_controls.h"
@@ -211,12 +211,20 @@ QPushButton* ColonyWindow::detailsButton(BuildingKind kind) const {
     return control<QPushButton>(buildingControlsOf(kind).detailsButton);
 }
 
-QLabel* ColonyWindow::stockLabel(Stock stock) const {
-    return control<QLabel>(stockLabelsOf(stock).label);
+QLabel* ColonyWindow::stockLabel(Resource resource) const {
+    return control<QLabel>(resourceLabels[resourceIndex(resource)].labels.label);
 }
 
-QLabel* ColonyWindow::surplusLabel(Stock stock) const {
-    return control<QLabel>(stockLabelsOf(stock).surplusLabel);
+QLabel* ColonyWindow::surplusLabel(Resource resource) const {
+    return control<QLabel>(resourceLabels[resourceIndex(resource)].labels.surplusLabel);
+}
+
+QLabel* ColonyWindow::shuttlesLabel() const {
+    return control<QLabel>(shuttleLabels.label);
+}
+
+QLabel* ColonyWindow::shuttlesSurplusLabel() const {
+    return control<QLabel>(shuttleLabels.surplusLabel);
 }
 
 DetailSheet* ColonyWindow::detailSheet(BuildingKind kind) const {
@@ -237,9 +245,9 @@ QString ColonyWindow::troubleIn(const ColonyUpdateReport& report) const {
         if (online != shownOnline_[kindIndex(kind.kind)] && colony->*kind.count > 0)
             trouble << qtText(buildingCountText(colony->*kind.count, kind.kind, online));
     }
-    for (const StockRow& row : stockTable)
-        if (report.*row.surplus < 0 && !shownNegative_[static_cast<std::size_t>(row.stock)])
-            trouble << qtText(surplusText(row.stock, report));
+    for (std::size_t s = 0; s < colonyStockCount; ++s)
+        if (report.*colonyStocks[s]->surplus < 0 && !shownNegative_[s])
+            trouble << qtText(surplusText(*colonyStocks[s], report));
     return trouble.join(QStringLiteral(". "));
 }
 
@@ -255,12 +263,14 @@ void ColonyWindow::colonyUpdated(const ColonyUpdateReport& report) {
         setCaption(countLabel(kind.kind),
                    buildingCountText(colony->*kind.count, kind.kind, report.online[kindIndex(kind.kind)]));
     }
-    for (const StockRow& row : stockTable)
-        shownNegative_[static_cast<std::size_t>(row.stock)] = report.*row.surplus < 0;
-    for (const StockLabels& labels : stockLabels)
-        setCaption(surplusLabel(labels.stock), surplusText(labels.stock, report));
-    for (const StockLabels& labels : stockLabels)
-        setCaption(stockLabel(labels.stock), stockText(labels.stock, *colony));
+    for (std::size_t s = 0; s < colonyStockCount; ++s)
+        shownNegative_[s] = report.*colonyStocks[s]->surplus < 0;
+    for (const ResourceRow& row : resourceTable)
+        setCaption(surplusLabel(row.resource), surplusText(row.stock, report));
+    setCaption(shuttlesSurplusLabel(), surplusText(shuttleStock, report));
+    for (const ResourceRow& row : resourceTable)
+        setCaption(stockLabel(row.resource), stockText(row.stock, *colony));
+    setCaption(shuttlesLabel(), stockText(shuttleStock, *colony));
 }
 
 void ColonyWindow::buildingCountChanged(BuildingKind kind) {
@@ -273,8 +283,8 @@ void ColonyWindow::buildingCountChanged(BuildingKind kind) {
 void ColonyWindow::stocksChanged() {
     const Colony* colony = shownColony();
     if (colony == nullptr) return;
-    for (std::size_t i = 0; i < buildingStockCount; ++i)
-        setCaption(stockLabel(stockLabels[i].stock), stockText(stockLabels[i].stock, *colony));
+    for (const ResourceRow& row : resourceTable)
+        setCaption(stockLabel(row.resource), stockText(row.stock, *colony));
 }
 
 void ColonyWindow::colonyChosen(std::string_view shownName) {

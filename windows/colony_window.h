@@ -4,8 +4,8 @@
 #pragma once
 // The colony window: the current colony, its buildings and its stocks.
 
-#include "rules/colony_update.h"
 #include "rules/game.h"
+#include "rules/resources.h"
 #include "ui/game_window.h"
 #include "ui/layout.h"
 
@@ -38,8 +38,10 @@ public:
     QPushButton* buildNewButton(BuildingKind kind) const;
     QPushButton* dismantleButton(BuildingKind kind) const;
     QPushButton* detailsButton(BuildingKind kind) const;
-    QLabel* stockLabel(Stock stock) const;
-    QLabel* surplusLabel(Stock stock) const;
+    QLabel* stockLabel(Resource resource) const;
+    QLabel* surplusLabel(Resource resource) const;
+    QLabel* shuttlesLabel() const;
+    QLabel* shuttlesSurplusLabel() const;
     // The kind's open detail sheet, or null.
     DetailSheet* detailSheet(BuildingKind kind) const;
 
@@ -76,6 +78,6 @@ private:
     QGroupBox* statusFrame_;
     // What the count and surplus labels show: online, and the sign of the surplus.
     std::array<bool, buildingKindCount> shownOnline_{};
-    std::array<bool, stockCount> shownNegative_{};
+    std::array<bool, colonyStockCount> shownNegative_{};
     SpacedNews* troubleNews_;
 };

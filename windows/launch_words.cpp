@@ -9,27 +9,27 @@
 #include <QStringList>
 
 QString cargoWords(const CargoAmounts& amounts) {
-    // The cargo's resources are the colony's first stocks, in the same order.
+    // Indexed by Resource, like the resource table.
     QStringList loaded;
-    for (std::size_t r = 0; r < cargoResourceCount; ++r)
-        if (amounts[r] != 0) loaded << qtText(numberWithText(amounts[r], stockTable[r].text));
+    for (std::size_t r = 0; r < resourceCount; ++r)
+        if (amounts[r] != 0) loaded << qtText(numberWithText(amounts[r], resourceTable[r].stock.text));
     return loaded.isEmpty() ? QStringLiteral("nothing") : loaded.join(QStringLiteral(", "));
 }
 
 ShownColonyFigures::ShownColonyFigures(Game& game) : game_(game), before_(figures()) {}
 
-std::array<QString, stockCount> ShownColonyFigures::figures() const {
-    std::array<QString, stockCount> shown;
+std::array<QString, colonyStockCount> ShownColonyFigures::figures() const {
+    std::array<QString, colonyStockCount> shown;
     if (const Colony* colony = colonyByKey(game_.state, game_.state.currentColony))
-        for (std::size_t s = 0; s < stockCount; ++s)
-            shown[s] = qtText(stockText(stockTable[s].stock, *colony));
+        for (std::size_t s = 0; s < colonyStockCount; ++s)
+            shown[s] = qtText(stockText(*colonyStocks[s], *colony));
     return shown;
 }
 
 QString ShownColonyFigures::changes() const {
-    const std::array<QString, stockCount> now = figures();
+    const std::array<QString, colonyStockCount> now = figures();
     QStringList changed;
-    for (std::size_t s = 0; s < stockCount; ++s)
+    for (std::size_t s = 0; s < colonyStockCount; ++s)
         if (now[s] != before_[s]) changed << now[s];
     const std::optional<std::size_t> shown = colonyIndexByKey(game_.state.currentColony);
     if (changed.isEmpty() || !shown) return {};

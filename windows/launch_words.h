@@ -7,8 +7,8 @@
 // stay as they are until the colony's next update.
 
 #include "rules/cargo.h"
-#include "rules/colony_update.h"
 #include "rules/game.h"
+#include "rules/resources.h"
 
 #include <QString>
 
@@ -26,8 +26,8 @@ public:
     QString changes() const;
 
 private:
-    std::array<QString, stockCount> figures() const;
+    std::array<QString, colonyStockCount> figures() const;
 
     Game& game_;
-    std::array<QString, stockCount> before_;
+    std::array<QString, colonyStockCount> before_;
 };

@@ -105,7 +105,7 @@ void VehiclesWindow::colonyFounded() {
 }
 
 CargoAmounts VehiclesWindow::cargo() const {
-    // In the order of Resource: Ore, Power, Life Support, Humans.
+    // Indexed by Resource: Ore, Power, Life Support, Humans.
     return {cargoAmount(oreBar_->value()), cargoAmount(powerBar_->value()),
             cargoAmount(lifeSupportBar_->value()), cargoAmount(humansBar_->value())};
 }
@@ -114,7 +114,7 @@ void VehiclesWindow::showAmounts() {
     const CargoAmounts amounts = cargo();
     QLabel* const amountLabels[] = {oreAmountLabel_, powerAmountLabel_, lifeSupportAmountLabel_,
                                     humansAmountLabel_};
-    for (std::size_t r = 0; r < cargoResourceCount; ++r)
+    for (std::size_t r = 0; r < resourceCount; ++r)
         setCaption(amountLabels[r], cargoAmountText(amounts[r]));
     setCaption(totalLabel_, cargoTotalText(cargoTotal(amounts)));
 }

@@ -209,8 +209,8 @@ inline std::optional<Ending> endingAfter(std::string_view lastBox, bool lastAnsw
 
 // A game as start-up leaves it must equal a new one: nothing of an earlier game is left.
 inline Faults freshGameFaults(const Game& game) {
-    SilentUi silent(false);
-    Game fresh(silent);
+    SilentUi ui(false);
+    Game fresh(ui);
     startGame(fresh);
     Faults faults;
     const GameState& a = game.state;

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quenvarra developers
 
 #pragma once
-// The test side of the seam, the GameUi: records every box, beep and notice in order, answers
-// questions from a script, and turns the end of the program into ProgramEnded for a test to catch.
+// The tests' GameUi: records every box, beep and notice in order, answers questions from a
+// script, and turns the end of the program into ProgramEnded for a test to catch.
 
 #include "kit/program_ended.h"
 

@@ -161,9 +161,9 @@ bool WholeGameUi::lastBoxIsVictory() const {
     return lastKind == MessageKind::Warning && lastText == victoryText();
 }
 
-WholeGameResult playWholeGame(WholeGameUi& seam) {
-    seam.clear();
-    Game game(seam);
+WholeGameResult playWholeGame(WholeGameUi& ui) {
+    ui.clear();
+    Game game(ui);
     WholeGameResult result;
     try {
         // Start-up as the main window runs it: the game's start, then the opening story.
@@ -171,10 +171,10 @@ WholeGameResult playWholeGame(WholeGameUi& seam) {
         tellOpeningStory(game);
         result.failure = RulesPlayer(game).play();
     } catch (const ProgramEnded&) {
-        result.won = seam.lastBoxIsVictory();
+        result.won = ui.lastBoxIsVictory();
         if (!result.won)
             result.failure = "the game ended at turn " + std::to_string(game.state.turnNumber) +
-                             " without the victory; the last box said: " + seam.lastText;
+                             " without the victory; the last box said: " + ui.lastText;
     }
     result.turn = game.state.turnNumber;
     return result;

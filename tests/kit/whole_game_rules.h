@@ -45,5 +45,5 @@ struct WholeGameResult {
     std::string failure;
 };
 
-// Plays one fresh game on this seam, from start-up to its end.
-WholeGameResult playWholeGame(WholeGameUi& seam);
+// Plays one fresh game with this GameUi, from start-up to its end.
+WholeGameResult playWholeGame(WholeGameUi& ui);

@@ -28,16 +28,16 @@
 
 // The game as the player has it: Qt's own boxes over the main window, the beep, the end.
 struct DesktopGame {
-    DesktopUi boxes;
-    GameSession session{boxes};
+    DesktopUi ui;
+    GameSession session{ui};
     MainWindow window{session};
-    DesktopGame() { boxes.boxesOver(&window); }
+    DesktopGame() { ui.boxesOver(&window); }
 };
 
 // A started game in the real main window, with the message boxes taken by the script.
 struct RunningGame {
-    ScriptedUi boxes;
-    GameSession session{boxes};
+    ScriptedUi ui;
+    GameSession session{ui};
     std::unique_ptr<MainWindow> window;
 
     explicit RunningGame(bool startUp = true) : window(std::make_unique<MainWindow>(session)) {

@@ -16,6 +16,7 @@
 #include "rules/buildings.h"
 #include "rules/choose_colony.h"
 #include "rules/colony_update.h"
+#include "rules/resources.h"
 #include "rules/turn_clock.h"
 #include "ui/qt_text.h"
 #include "windows/chooser_window.h"
@@ -50,10 +51,12 @@ void MonkeyUi::colonyUpdated(const ColonyUpdateReport& report) {
     for (const BuildingKindRow& kind : buildingKinds)
         remember(colonyWindow->countLabel(kind.kind),
                  buildingCountText(colony.*kind.count, kind.kind, report.online[kindIndex(kind.kind)]));
-    for (const StockLabels& labels : stockLabels) {
-        remember(colonyWindow->surplusLabel(labels.stock), surplusText(labels.stock, report));
-        remember(colonyWindow->stockLabel(labels.stock), stockText(labels.stock, colony));
+    for (const ResourceRow& row : resourceTable) {
+        remember(colonyWindow->surplusLabel(row.resource), surplusText(row.stock, report));
+        remember(colonyWindow->stockLabel(row.resource), stockText(row.stock, colony));
     }
+    remember(colonyWindow->shuttlesSurplusLabel(), surplusText(shuttleStock, report));
+    remember(colonyWindow->shuttlesLabel(), stockText(shuttleStock, colony));
     checkLabels("after the update of the current colony");
 }
 
@@ -64,9 +67,8 @@ void MonkeyUi::buildingCountChanged(BuildingKind kind) {
 }
 
 void MonkeyUi::stocksChanged() {
-    for (std::size_t i = 0; i < buildingStockCount; ++i)
-        remember(window_->colonyWindow()->stockLabel(stockLabels[i].stock),
-                 stockText(stockLabels[i].stock, current()));
+    for (const ResourceRow& row : resourceTable)
+        remember(window_->colonyWindow()->stockLabel(row.resource), stockText(row.stock, current()));
     checkLabels("after the stocks were shown");
 }
 
@@ -191,8 +193,9 @@ void MonkeyUi::checkPromisedLabels(const std::string& colonyBefore, const Colony
                   text(label->text()) + "\" instead of \"" + shown + "\" after " + after);
     };
     if (state().currentColony != colonyBefore) {
-        for (const StockLabels& labels : stockLabels)
-            expect(colonyWindow->stockLabel(labels.stock), stockText(labels.stock, colony), "a choice");
+        for (const ResourceRow& row : resourceTable)
+            expect(colonyWindow->stockLabel(row.resource), stockText(row.stock, colony), "a choice");
+        expect(colonyWindow->shuttlesLabel(), stockText(shuttleStock, colony), "a choice");
         expect(colonyWindow->headingLabel(),
                colonyHeadingText(colonyTable[*colonyIndexByKey(state().currentColony)].shownName),
                "a choice");
@@ -202,8 +205,8 @@ void MonkeyUi::checkPromisedLabels(const std::string& colonyBefore, const Colony
         if (colony.*kind.count == recordBefore.*kind.count) continue;
         expect(colonyWindow->countLabel(kind.kind), buildingCountText(colony.*kind.count, kind.kind, true),
                "a build or dismantle");
-        for (std::size_t i = 0; i < buildingStockCount; ++i)
-            expect(colonyWindow->stockLabel(stockLabels[i].stock), stockText(stockLabels[i].stock, colony),
+        for (const ResourceRow& row : resourceTable)
+            expect(colonyWindow->stockLabel(row.resource), stockText(row.stock, colony),
                    "a build or dismantle");
     }
 }

@@ -9,8 +9,8 @@
 // How an ending is handled. Every action goes through Qt (a click, a key, a menu entry), so
 // the end of a game is reached from inside Qt's own frames, where no exception may pass. So
 // each game runs in a child process of this test, as a player's game runs in its own: when
-// the game ends, the child's seam prints "ended" and leaves with std::exit(0), as the real
-// main window does after its box (the seam's endProgram is [[noreturn]], so it leaves itself
+// the game ends, the child's GameUi prints "ended" and leaves with std::exit(0), as the real
+// main window does after its box (GameUi::endProgram is [[noreturn]], so it leaves itself
 // rather than return into the main window). The parent then checks the child's report: exit
 // status 0, "ended" as its very last line (nothing ran after the end), the end coming right
 // after a box that ends the game; and it starts the next game in a new child, which first
@@ -178,9 +178,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
         qInstallMessageHandler(quietAboutUnwantedInput);
-        monkey::MonkeyUi game(monkey::gameSeed(std::strtoull(argv[2], nullptr, 10), std::atoi(argv[3])),
-                              std::atoi(argv[4]));
-        return game.play();
+        monkey::MonkeyUi ui(monkey::gameSeed(std::strtoull(argv[2], nullptr, 10), std::atoi(argv[3])),
+                            std::atoi(argv[4]));
+        return ui.play();
     }
     MonkeyTest test;
     return QTest::qExec(&test, argc, argv);

@@ -44,8 +44,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     applyDesktopIdentity();
-    ScriptedUi boxes;
-    GameSession session(boxes);
+    ScriptedUi ui;
+    GameSession session(ui);
     MainWindow window(session);
     window.show();
     window.startUp();
