@@ -4,8 +4,9 @@
 #pragma once
 // A private Xvfb for a test's child processes: it picks a free display and says which, and it
 // is ended by its pid when the test is done with it. Its screen starts black and is kept in a
-// file, so that a test can see whether a game drew anything on it. It never starts afresh when
-// its last client leaves (-noreset), which would refuse the next client for a moment.
+// file, so that a test can see whether a game drew anything on it. The server starts afresh, its
+// screen black again, each time its last client leaves, so each game is seen on a screen of its
+// own; a client that connects in that moment is refused, and the window manager's kit retries.
 
 #include <QFile>
 #include <QProcess>
@@ -22,7 +23,7 @@ struct PrivateDisplay {
         server.start(QStringLiteral("Xvfb"),
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                       QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-br"), QStringLiteral("-fbdir"),
+                      QStringLiteral("tcp"), QStringLiteral("-br"), QStringLiteral("-fbdir"),
                       screenFolder.path()});
         if (!server.waitForStarted(10000)) return;
         while (!server.canReadLine() && server.waitForReadyRead(10000)) {
