@@ -18,6 +18,9 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <set>
 #include <vector>
 
 class ReaderEvents {
@@ -56,6 +59,20 @@ public:
         for (const Heard& h : heard_)
             if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) said << h.name;
         return said;
+    }
+
+    // The most notifications a reader saw shown at one moment: a review of the screen would
+    // read every one of them, the old news too.
+    std::size_t mostNewsShownAtOnce() const {
+        std::set<const QObject*> shown;
+        std::size_t most = 0;
+        for (const Heard& h : heard_) {
+            if (h.role != QAccessible::Notification) continue;
+            if (h.type == QAccessible::ObjectShow) shown.insert(h.object);
+            if (h.type == QAccessible::ObjectHide) shown.erase(h.object);
+            most = std::max(most, shown.size());
+        }
+        return most;
     }
 
     // The names of the list's entries told as its focused entry, in order.
