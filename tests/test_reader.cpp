@@ -118,9 +118,9 @@ private slots:
         }
     }
 
-    // In every list, Up, Down, Home and End choose an entry when nothing is chosen (End the last,
-    // the others the first), even in a list of one, and each entry chosen is told as the list's
-    // focused entry. Nothing is chosen before a key is pressed.
+    // In every list, Up, Down, Page Up, Page Down, Home and End choose an entry when nothing is
+    // chosen (End the last, the others the first), even in a list of one, and each entry chosen
+    // is told as the list's focused entry. Nothing is chosen before a key is pressed.
     void keysChooseAListsEntryAndTellIt_data() {
         QTest::addColumn<GameWindowId>("id");
         QTest::addColumn<ListOf>("listOf");
@@ -149,6 +149,12 @@ private slots:
                                      << "Coeus";
         QTest::newRow("planets, Home") << GameWindowId::Explore << planets << int(Qt::Key_Home) << "Artemis"
                                        << "Coeus";
+        QTest::newRow("planets, Page Up")
+            << GameWindowId::Explore << planets << int(Qt::Key_PageUp) << "Artemis"
+            << "Coeus";
+        QTest::newRow("planets, Page Down")
+            << GameWindowId::Explore << planets << int(Qt::Key_PageDown) << "Artemis"
+            << "Coeus";
         QTest::newRow("planets, End") << GameWindowId::Explore << planets << int(Qt::Key_End) << "Themis"
                                       << "";
         QTest::newRow("probe colony, one, Down")
