@@ -607,7 +607,8 @@ private slots:
     }
 
     // What a reader hears: the news it is sent, not what the game holds. Each piece of news is
-    // a notification appearing with the words, also when the words are those of the last piece.
+    // a notification appearing with the words, also when the words are those of the last piece,
+    // and however many pieces came before it.
     void eachPieceOfNewsIsHeard_data() {
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<QStringList>("heard");
@@ -620,6 +621,15 @@ private slots:
         QTest::newRow("a build, then a turn")
             << QStringList{"build mine", "next"}
             << QStringList{"2 Mines Online. 215 Ore. 215 Power. 215 Life Support. 215 Humans", "Turn: 1"};
+        // More pieces in a row than the news has notifications to show them on, each heard anew.
+        QTest::newRow("six in a row, the same words and different")
+            << QStringList{"pause", "pause", "build mine", "next", "pause", "pause"}
+            << QStringList{"Speed: Pause",
+                           "Speed: Pause",
+                           "2 Mines Online. 215 Ore. 215 Power. 215 Life Support. 215 Humans",
+                           "Turn: 1",
+                           "Speed: Pause",
+                           "Speed: Pause"};
     }
     void eachPieceOfNewsIsHeard() {
         QFETCH(QStringList, actions);
@@ -634,6 +644,8 @@ private slots:
         for (const QString& action : actions)
             buttons.at(action)->click();
         QCOMPARE(g.reader.news(), heard);
+        // The last piece alone is shown: a review of the window reads no old news.
+        QCOMPARE(g.reader.mostNewsShownAtOnce(), std::size_t(1));
         // The news is for the reader alone: on the screen it takes no room, and a review of
         // the screen finds nothing of it.
         for (const ReaderEvents::Heard& h : g.reader.heard())

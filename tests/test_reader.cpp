@@ -8,6 +8,7 @@
 // its spacing, and a box takes no key for its first moments while a click answers it at once.
 
 #include "kit/list_clicks.h"
+#include "kit/reader_events.h"
 #include "kit/window_fixture.h"
 
 #include "rules/buildings.h"
@@ -28,69 +29,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimerEvent>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace {
-
-// One event as a reader's bridge gets it: what it is about, and what that thing was then.
-struct Told {
-    QAccessible::Event type;
-    QObject* object;
-    int child;
-    QAccessible::Role role;
-    QString name;
-};
-
-// Every accessibility event from its making to its end. Qt passes events on only while a
-// reader is there; offscreen there never is, so the platform is told one is.
-class ReaderEvents {
-public:
-    ReaderEvents() {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        sink_ = &told;
-        QAccessible::installUpdateHandler(&ReaderEvents::record);
-    }
-    ~ReaderEvents() {
-        QAccessible::installUpdateHandler(nullptr);
-        sink_ = nullptr;
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-    }
-    ReaderEvents(const ReaderEvents&) = delete;
-    ReaderEvents& operator=(const ReaderEvents&) = delete;
-
-    std::vector<Told> told;
-
-    // The words of every notification told, in order (each once, however many events told it).
-    QStringList news() const {
-        QStringList words;
-        for (const Told& t : told)
-            if (t.role == QAccessible::Notification && t.type == QAccessible::ObjectShow && !t.name.isEmpty())
-                words << t.name;
-        return words;
-    }
-    // The names of the entries of the list told as its focused entry.
-    QStringList focusedEntries(const QListWidget* list) const {
-        QStringList entries;
-        for (const Told& t : told)
-            if (t.object == list && t.type == QAccessible::Focus && t.child >= 0) entries << t.name;
-        return entries;
-    }
-
-private:
-    static void record(QAccessibleEvent* event) {
-        if (sink_ == nullptr) return;
-        QAccessibleInterface* item = event->accessibleInterface();
-        sink_->push_back({event->type(), event->object(), event->child(),
-                          item ? item->role() : QAccessible::NoRole,
-                          item ? item->text(QAccessible::Name) : QString()});
-    }
-    static inline std::vector<Told>* sink_ = nullptr;
-};
 
 QAccessible::Id readerIdOf(QObject* object) {
     return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object));
@@ -150,7 +94,7 @@ private slots:
             const QAccessible::Id frameBefore = readerIdOf(frame);
             const QAccessible::Id listBefore = readerIdOf(list);
             QVERIFY(QAccessible::queryAccessibleInterface(list)->state().invisible);
-            reader.told.clear();
+            reader.clear();
             w.showWindow(id);
             QVERIFY(frame->isVisible());
             QVERIFY2(readerIdOf(w.area()) != areaBefore, "the reader keeps the area's list of windows");
@@ -158,23 +102,25 @@ private slots:
             QVERIFY2(readerIdOf(list) != listBefore, "the reader keeps the list it read hidden");
             QVERIFY(!QAccessible::queryAccessibleInterface(list)->state().invisible);
             // The reader is told the old one went and a new one, holding the window, came.
+            std::set<const QObject*> holders;
+            for (const QObject* holder = frame; holder != nullptr; holder = holder->parent())
+                holders.insert(holder);
+            const std::vector<ReaderEvents::Heard>& heard = reader.heard();
             const auto told = [&](QAccessible::Event type) {
-                return std::find_if(reader.told.begin(), reader.told.end(), [&](const Told& t) {
-                    auto* holder = qobject_cast<QWidget*>(t.object);
-                    return t.type == type && holder != nullptr &&
-                           (holder == frame || holder->isAncestorOf(frame));
+                return std::find_if(heard.begin(), heard.end(), [&](const ReaderEvents::Heard& h) {
+                    return h.type == type && holders.count(h.object) != 0;
                 });
             };
-            QVERIFY(told(QAccessible::ObjectDestroyed) != reader.told.end());
+            QVERIFY(told(QAccessible::ObjectDestroyed) != heard.end());
             QVERIFY(told(QAccessible::ObjectDestroyed) < told(QAccessible::ObjectCreated));
-            QVERIFY(told(QAccessible::ObjectCreated) != reader.told.end());
+            QVERIFY(told(QAccessible::ObjectCreated) != heard.end());
             window->dismiss();
         }
     }
 
-    // In every list, Up, Down, Home and End choose an entry when nothing is chosen (End the last,
-    // the others the first), even in a list of one, and each entry chosen is told as the list's
-    // focused entry. Nothing is chosen before a key is pressed.
+    // In every list, Up, Down, Page Up, Page Down, Home and End choose an entry when nothing is
+    // chosen (End the last, the others the first), even in a list of one, and each entry chosen
+    // is told as the list's focused entry. Nothing is chosen before a key is pressed.
     void keysChooseAListsEntryAndTellIt_data() {
         QTest::addColumn<GameWindowId>("id");
         QTest::addColumn<ListOf>("listOf");
@@ -203,6 +149,12 @@ private slots:
                                      << "Coeus";
         QTest::newRow("planets, Home") << GameWindowId::Explore << planets << int(Qt::Key_Home) << "Artemis"
                                        << "Coeus";
+        QTest::newRow("planets, Page Up")
+            << GameWindowId::Explore << planets << int(Qt::Key_PageUp) << "Artemis"
+            << "Coeus";
+        QTest::newRow("planets, Page Down")
+            << GameWindowId::Explore << planets << int(Qt::Key_PageDown) << "Artemis"
+            << "Coeus";
         QTest::newRow("planets, End") << GameWindowId::Explore << planets << int(Qt::Key_End) << "Themis"
                                       << "";
         QTest::newRow("probe colony, one, Down")
@@ -240,7 +192,7 @@ private slots:
         QTest::keyClick(list, Qt::Key(key));
         QCOMPARE(QString::fromStdString(selectedText(list)), chosen);
         QCOMPARE(reader.focusedEntries(list).value(reader.focusedEntries(list).size() - 1), chosen);
-        reader.told.clear();
+        reader.clear();
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(QString::fromStdString(selectedText(list)), next.isEmpty() ? chosen : next);
         QCOMPARE(reader.focusedEntries(list), next.isEmpty() ? QStringList() : QStringList{next});
@@ -342,7 +294,7 @@ private slots:
         QVERIFY(onScreen.contains("-10 Surplus Humans"));
         QCOMPARE(reader.news(), QStringList{onScreen.join(". ")});
         // The next update, with the same trouble, is no news.
-        reader.told.clear();
+        reader.clear();
         endTroubleSpacing(w);
         for (int turn = 1; turn <= 10; ++turn)
             tickClock(w);

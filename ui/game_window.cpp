@@ -15,12 +15,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-void renewForReader(QWidget* frame) {
+void renewForReader(QMdiSubWindow* frame) {
     if (!QAccessible::isActive() || frame == nullptr) return;
     // The reader finds the frame among the children of the main area, which it keeps too: the
     // area goes, taking all inside it along...
-    auto* area =
-        qobject_cast<QMdiArea*>(frame->parentWidget() ? frame->parentWidget()->parentWidget() : nullptr);
+    QMdiArea* area = frame->mdiArea();
     QWidget* top = area != nullptr ? static_cast<QWidget*>(area) : frame;
     QAccessibleEvent gone(top, QAccessible::ObjectDestroyed);
     QAccessible::updateAccessibility(&gone);

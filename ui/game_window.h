@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+class QMdiSubWindow;
 class QPushButton;
 
 // Gives a screen reader the frame and everything in it anew, as just made: called as the frame is
@@ -18,7 +19,7 @@ class QPushButton;
 // A reader keeps the states it first read of each control; of a window it first read hidden it
 // would keep "not visible" for good, as Qt 6.4 tells it only "showing" when the window comes up,
 // and a review of the window would find nothing in it.
-void renewForReader(QWidget* frame);
+void renewForReader(QMdiSubWindow* frame);
 
 enum class WatchClick { None, OnPress, OnRelease };
 enum class CloseMeans { Hide, Destroy };

@@ -21,7 +21,7 @@ inline void appendEntry(QListWidget* list, std::string_view text) {
     list->addItem(qtText(text));
 }
 
-// In a list with nothing chosen, the arrow keys, Home and End choose an entry at once (End the
-// last, the others the first), even in a list of one; Qt's own would only move to it, or stay
-// where they are. Each entry chosen so is told to a reader as the list's focused entry.
+// In a list with nothing chosen, Up, Down, Page Up, Page Down, Home and End choose an entry at
+// once (End the last, the others the first), even in a list of one; Qt's own would only move to
+// it, or stay where they are. Each entry chosen so is told to a reader as the list's focused entry.
 void chooseWithKeys(QListWidget* list);

@@ -18,6 +18,14 @@ bool saysWhatItCounts(const QString& caption) {
     return std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
 }
 
+// The news and what holds it take no room, no click and no key.
+void keepOutOfSight(QWidget* widget, const QString& name) {
+    widget->setObjectName(name);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setGeometry(0, 0, 0, 0);
+}
+
 // Where a reader hears news that no key of its own asked for: a notification, which a reader
 // speaks whenever one appears, wherever the keyboard is. (A description that changes on the
 // focused control would be the quieter way, but Qt 6.4 sends such changes without the new text,
@@ -26,10 +34,7 @@ class ReaderNews : public QWidget {
     Q_OBJECT
 public:
     explicit ReaderNews(QWidget* holder) : QWidget(holder) {
-        setObjectName(QStringLiteral("ReaderNews"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(0, 0, 0, 0);
+        keepOutOfSight(this, QStringLiteral("ReaderNews"));
         // Until it has news: the holder shown must not show it.
         hide();
     }
@@ -49,15 +54,14 @@ class ReaderNewsHolder : public QWidget {
     Q_OBJECT
 public:
     explicit ReaderNewsHolder(QWidget* window) : QWidget(window) {
-        setObjectName(QStringLiteral("ReaderNewsHolder"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(0, 0, 0, 0);
+        keepOutOfSight(this, QStringLiteral("ReaderNewsHolder"));
         for (ReaderNews*& news : news_)
             news = new ReaderNews(this);
         show();
     }
     void tell(const QString& words) {
+        // The piece before goes: a review of the window finds the latest news alone, and each
+        // notification is hidden when its turn comes round, to appear anew.
         news_[latest_]->hide();
         latest_ = (latest_ + 1) % news_.size();
         ReaderNews* news = news_[latest_];

@@ -14,7 +14,7 @@
 
 #include <array>
 
-// The cargo as a reader hears it: "45 Humans, 10 Ore", or "nothing".
+// The cargo as a reader hears it, in the order of the stocks: "10 Ore, 45 Humans", or "nothing".
 QString cargoWords(const CargoAmounts& amounts);
 
 // The stocks of the colony shown when it was made, to be told apart from what they are later.

@@ -18,6 +18,9 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <set>
 #include <vector>
 
 class ReaderEvents {
@@ -27,6 +30,9 @@ public:
         QAccessible::Role role;
         QString name; // as it was when the event was sent
         QRect extent; // where it was on the screen then
+        // What the event is about, to be compared only: it may be gone since.
+        const QObject* object;
+        int child; // the entry of the object it is about, or -1 for the object itself
     };
 
     ReaderEvents() {
@@ -55,6 +61,28 @@ public:
         return said;
     }
 
+    // The most notifications a reader saw shown at one moment: a review of the screen would
+    // read every one of them, the old news too.
+    std::size_t mostNewsShownAtOnce() const {
+        std::set<const QObject*> shown;
+        std::size_t most = 0;
+        for (const Heard& h : heard_) {
+            if (h.role != QAccessible::Notification) continue;
+            if (h.type == QAccessible::ObjectShow) shown.insert(h.object);
+            if (h.type == QAccessible::ObjectHide) shown.erase(h.object);
+            most = std::max(most, shown.size());
+        }
+        return most;
+    }
+
+    // The names of the list's entries told as its focused entry, in order.
+    QStringList focusedEntries(const QObject* list) const {
+        QStringList entries;
+        for (const Heard& h : heard_)
+            if (h.object == list && h.type == QAccessible::Focus && h.child >= 0) entries << h.name;
+        return entries;
+    }
+
 private:
     static QPlatformAccessibility* platform() {
         QPlatformAccessibility* accessibility =
@@ -64,7 +92,7 @@ private:
     }
 
     static void receive(QAccessibleEvent* event) {
-        Heard h{event->type(), QAccessible::NoRole, {}, {}};
+        Heard h{event->type(), QAccessible::NoRole, {}, {}, event->object(), event->child()};
         // An object on its way out is no longer asked anything, by a reader or by this.
         if (event->type() != QAccessible::ObjectDestroyed) {
             if (QAccessibleInterface* item = event->accessibleInterface();
