@@ -21,11 +21,27 @@
 
 namespace {
 
+// A label of a layout table, with what its rows say of it beyond the caption. setCaption reads
+// this on every turn: kept here, it costs a glance, where a property of the label would be
+// looked for among all of QWidget's own properties first.
+class TableLabel : public QLabel {
+    Q_OBJECT
+public:
+    TableLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
+
+    // What it shows, if it shows a figure ("Ore stock"): it is read "Ore stock: 250 Ore".
+    QString figure;
+    // As wide as its caption, whatever the caption.
+    bool autoSize = false;
+    // A caption whose words the next label's name says.
+    bool passedOver = false;
+};
+
 QWidget* makeControl(const ControlRow& row, QWidget* parent) {
     const QString caption = QString::fromUtf8(row.caption ? row.caption : "");
     switch (row.kind) {
     case Control::Label: {
-        auto* label = new QLabel(caption, parent);
+        auto* label = new TableLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
         if (row.style & look::White) paintBackground(label, Qt::white);
         if (row.style & look::LightGrey) paintBackground(label, lightGrey);
@@ -68,13 +84,8 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent) {
     return nullptr;
 }
 
-constexpr const char* autoSizeProperty = "quenAutoSize";
-// What a label that shows a figure shows ("Ore stock"), and a caption a reader passes over.
-constexpr const char* figureProperty = "quenFigure";
-constexpr const char* passedOverProperty = "quenPassedOver";
-
-QString figureName(const QLabel* label) {
-    return label->property(figureProperty).toString() + QStringLiteral(": ") + label->text().trimmed();
+QString figureName(const TableLabel* label) {
+    return label->figure + QStringLiteral(": ") + label->text().trimmed();
 }
 
 // A caption whose words the next label's name says: in the tree, but not shown to a reader, so
@@ -90,7 +101,8 @@ public:
 };
 
 QAccessibleInterface* passedOverInterface(const QString& className, QObject* object) {
-    if (className != QLatin1String("QLabel") || !object->property(passedOverProperty).toBool())
+    if (className != QLatin1String(TableLabel::staticMetaObject.className()) ||
+        !static_cast<TableLabel*>(object)->passedOver)
         return nullptr;
     return new PassedOverCaption(static_cast<QWidget*>(object));
 }
@@ -103,17 +115,17 @@ QString objectNameOf(const char* key) {
 
 void applyName(QWidget* widget, const AccessibleName& row) {
     const QString name = QString::fromUtf8(row.name);
-    auto* label = qobject_cast<QLabel*>(widget);
-    if (label != nullptr && qobject_cast<PictureBox*>(label) == nullptr && row.description == nullptr) {
+    auto* label = qobject_cast<TableLabel*>(widget);
+    if (label != nullptr && row.description == nullptr) {
         if (name.isEmpty()) {
-            label->setProperty(passedOverProperty, true);
+            label->passedOver = true;
             // An interface made for the label before it was marked is made anew.
             QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
             if (dynamic_cast<PassedOverCaption*>(made) == nullptr)
                 QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
             return;
         }
-        label->setProperty(figureProperty, name);
+        label->figure = name;
         label->setAccessibleName(figureName(label));
         return;
     }
@@ -143,7 +155,7 @@ Controls buildControls(QWidget* window, std::span<const ControlRow> rows,
         if (row.style & look::AutoSize) {
             widget->adjustSize();
             widget->resize(widget->width(), twips(row.height));
-            widget->setProperty(autoSizeProperty, true);
+            if (auto* label = qobject_cast<TableLabel*>(widget)) label->autoSize = true;
         }
         controls.add(QString::fromLatin1(row.name), widget);
     }
@@ -165,6 +177,10 @@ void setCaption(QWidget* widget, const QString& text) {
     if (label == nullptr) return;
     SpokenResult::noteCaption(label);
     label->setText(text);
-    if (label->property(figureProperty).isValid()) label->setAccessibleName(figureName(label));
-    if (label->property(autoSizeProperty).toBool()) label->resize(label->sizeHint().width(), label->height());
+    auto* tableLabel = qobject_cast<TableLabel*>(label);
+    if (tableLabel == nullptr) return;
+    if (!tableLabel->figure.isEmpty()) label->setAccessibleName(figureName(tableLabel));
+    if (tableLabel->autoSize) label->resize(label->sizeHint().width(), label->height());
 }
+
+#include "layout.moc"
