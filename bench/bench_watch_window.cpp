@@ -12,6 +12,8 @@
 #include "bench/rich_game.h"
 #include "kit/silent_ui.h"
 
+#include "rules/game_state.h"
+
 #include "windows/colony_window.h"
 #include "windows/main_window.h"
 #include "windows/watch_window.h"
@@ -107,18 +109,26 @@ void measurePresses(benchmark::State& state, QPushButton* button, QLabel* watche
     times.report(state);
 }
 
-void pressRepeatedly(benchmark::State& state, QPushButton* (WatchWindow::*button)() const) {
+// Which turns the presses play: the game's own cycle, or only turns on which no colony updates.
+enum class Turns { AsTheyCome, CountdownOnly };
+
+void pressRepeatedly(benchmark::State& state, QPushButton* (WatchWindow::*button)() const,
+                     Turns turns = Turns::AsTheyCome) {
     SilentUi ui;
     GameSession session(ui);
     MainWindow window(session);
     window.show();
     window.startUp();
     settle(window);
+    Game& game = window.game();
     const bool rich = state.range(0) != 0;
-    if (rich) makeRich(window.game());
-    const KeepRich keeper(window.game());
+    if (rich) makeRich(game);
+    const KeepRich keeper(game);
     measurePresses(state, (window.watchWindow()->*button)(), window.watchWindow()->turnLabel(), [&] {
-        if (rich) keeper.restore(window.game());
+        if (rich) keeper.restore(game);
+        if (turns == Turns::CountdownOnly)
+            for (Colony& colony : game.state.colonies)
+                colony.updateCountdown = updateCycleTurns;
     });
 }
 
@@ -126,6 +136,14 @@ void BM_StepButton(benchmark::State& state) {
     pressRepeatedly(state, &WatchWindow::nextTurnButton);
 }
 BENCHMARK(BM_StepButton)->ArgName("rich")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// ">" on turns on which no colony updates, nine in ten: only the turn display and the science
+// label are written, the press that the one-label floor stands for. Its mean is that of such
+// presses alone, where BM_StepButton's mixes in the tenth turn; callgrind counts it exactly.
+void BM_StepButtonCountdownTurn(benchmark::State& state) {
+    pressRepeatedly(state, &WatchWindow::nextTurnButton, Turns::CountdownOnly);
+}
+BENCHMARK(BM_StepButtonCountdownTurn)->ArgName("rich")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // ">" on the rich game when every colony's update falls due, the current one included: the
 // colony window rewrites its sixteen labels besides the turn display. One turn in ten is
