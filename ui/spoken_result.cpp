@@ -30,14 +30,21 @@ void keepOutOfSight(QWidget* widget, const QString& name) {
 // speaks whenever one appears, wherever the keyboard is. (A description that changes on the
 // focused control would be the quieter way, but Qt 6.4 sends such changes without the new text,
 // and the reader cannot speak them.) It has no size: the screen shows nothing of it.
+//
+// It appears and goes for the reader alone: its holder tells the reader so and its interface
+// reads as shown, while the widget stays hidden. Showing a widget for real has Qt ask the window
+// system where the pointer is (for the enter and leave events of a widget appearing under it),
+// a wait for the X server on every press.
 class ReaderNews : public QWidget {
     Q_OBJECT
 public:
     explicit ReaderNews(QWidget* holder) : QWidget(holder) {
         keepOutOfSight(this, QStringLiteral("ReaderNews"));
-        // Until it has news: the holder shown must not show it.
+        // The holder shown must not show it.
         hide();
     }
+    // Whether a reader is told that it is there.
+    bool told = false;
 };
 
 // What the news sits in, shown once and never again: a widget of no size and no layout, so
@@ -62,11 +69,11 @@ public:
     void tell(const QString& words) {
         // The piece before goes: a review of the window finds the latest news alone, and each
         // notification is hidden when its turn comes round, to appear anew.
-        news_[latest_]->hide();
+        showToReader(news_[latest_], false);
         latest_ = (latest_ + 1) % news_.size();
         ReaderNews* news = news_[latest_];
         news->setAccessibleName(words);
-        news->show();
+        showToReader(news, true);
     }
 
     // The result noting for the main window, if one is: a game has one main window, and
@@ -75,6 +82,14 @@ public:
     SpokenResult* noting = nullptr;
 
 private:
+    // What a reader is told as a widget is shown or hidden, and no more.
+    static void showToReader(ReaderNews* news, bool shown) {
+        if (news->told == shown) return;
+        news->told = shown;
+        QAccessibleEvent event(news, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&event);
+    }
+
     // More than a player's keys put in flight before a reader has spoken the first.
     static constexpr std::size_t inFlight = 4;
     std::array<ReaderNews*, inFlight> news_{};
@@ -84,6 +99,12 @@ private:
 class ReaderNewsAccessible : public QAccessibleWidget {
 public:
     explicit ReaderNewsAccessible(QWidget* news) : QAccessibleWidget(news, QAccessible::Notification) {}
+    // Shown to a reader while it carries the latest news, as if the widget were.
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = !static_cast<const ReaderNews*>(widget())->told;
+        return s;
+    }
 };
 
 QAccessibleInterface* readerNewsInterface(const QString& className, QObject* object) {
