@@ -650,6 +650,13 @@ private slots:
         // the screen finds nothing of it.
         for (const ReaderEvents::Heard& h : g.reader.heard())
             if (h.role == QAccessible::Notification) QVERIFY2(h.extent.isEmpty(), qPrintable(h.name));
+        // A reader that asks finds the latest news shown, and only that: the earlier pieces went.
+        QStringList shown;
+        for (QWidget* news : w.findChildren<QWidget*>(QStringLiteral("ReaderNews"))) {
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(news);
+            if (item != nullptr && !item->state().invisible) shown << item->text(QAccessible::Name);
+        }
+        QCOMPARE(shown, QStringList{heard.last()});
     }
 
     // The speed is said whenever a speed is chosen, the one already set too: the player hears
