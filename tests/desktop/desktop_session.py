@@ -81,13 +81,25 @@ def play_to_the_end(game, play, still_running):
         raise Failure(still_running())
 
 
-def parent_of(pid):
+def _stat_fields(pid):
+    """The fields of /proc/PID/stat after the command name, which may hold blanks and brackets."""
     try:
         with open(f"/proc/{pid}/stat") as stat:
-            # The command name in brackets may hold blanks; the parent's pid follows it.
-            return int(stat.read().rsplit(")", 1)[1].split()[1])
-    except (OSError, IndexError, ValueError):
+            return stat.read().rsplit(")", 1)[1].split()
+    except (OSError, IndexError):
         return None
+
+
+def parent_of(pid):
+    fields = _stat_fields(pid)
+    return int(fields[1]) if fields else None
+
+
+def started_at(pid):
+    """When the process began, in clock ticks since boot: with the pid, it names one process,
+    where the pid alone may since have been given to another."""
+    fields = _stat_fields(pid)
+    return int(fields[19]) if fields else None
 
 
 def process_name(pid):
@@ -99,11 +111,8 @@ def process_name(pid):
 
 
 def running(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except OSError:
-        return False
+    fields = _stat_fields(pid)
+    return bool(fields) and fields[0] != "Z"
 
 
 def descendants(pid):
@@ -121,6 +130,46 @@ def descendants(pid):
 
     walk(pid)
     return found
+
+
+class Held:
+    """A process held by a pidfd, which always names the process it was opened on: the
+    machine hands out a freed pid again soon (on a busy one within seconds), and a signal sent
+    by the bare pid would then reach another test's X server, or anyone's process."""
+
+    def __init__(self, pid, began):
+        self.pid = pid
+        try:
+            self.fd = os.pidfd_open(pid)
+        except OSError:
+            self.fd = None  # already gone
+            return
+        # The pid may have been handed on between the walk and the open: then it is not ours.
+        if started_at(pid) != began:
+            self.close()
+
+    def signal(self, number):
+        if self.fd is not None:
+            try:
+                signal.pidfd_send_signal(self.fd, number)
+            except ProcessLookupError:
+                pass
+
+    def running(self):
+        # Whatever holds the pid now, the pidfd says whether our process still runs (a zombie
+        # of it too, which running() tells apart).
+        if self.fd is None:
+            return False
+        try:
+            signal.pidfd_send_signal(self.fd, 0)
+        except ProcessLookupError:
+            return False
+        return running(self.pid)
+
+    def close(self):
+        if self.fd is not None:
+            os.close(self.fd)
+            self.fd = None
 
 
 class Session:
@@ -309,37 +358,41 @@ class Session:
         return Reader(self.game)
 
     def end(self):
-        """Ends every process started here and everything below it, by pid; returns the pids that
-        would not end."""
-        pids = []
+        """Ends every process started here and everything below it, each held by a pidfd, so
+        that a pid the machine has since given to another process is never signalled; returns
+        the pids that would not end."""
+        held = {}
         for process in reversed(self.started):
+            if process.poll() is not None:
+                continue  # reaped: its pid may be anyone's now, and what it started is orphaned
+            # Our child is not reaped, so its pid is still its own while the walk runs.
             for pid in descendants(process.pid) + [process.pid]:
-                if pid not in pids:
-                    pids.append(pid)
-        for pid in pids:
-            try:
-                os.kill(pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
+                if pid not in held:
+                    held[pid] = Held(pid, started_at(pid))
+        for one in held.values():
+            one.signal(signal.SIGTERM)
         deadline = time.monotonic() + 10
         for process in self.started:
             try:
                 process.wait(max(0.1, deadline - time.monotonic()))
             except subprocess.TimeoutExpired:
                 pass
-        while any(running(pid) for pid in pids) and time.monotonic() < deadline:
+        while any(one.running() for one in held.values()) and time.monotonic() < deadline:
             time.sleep(0.05)
-        for pid in pids:
-            if running(pid):
-                os.kill(pid, signal.SIGKILL)
+        for one in held.values():
+            if one.running():
+                one.signal(signal.SIGKILL)
         for process in self.started:
             try:
                 process.wait(5)
             except subprocess.TimeoutExpired:
                 pass
         time.sleep(0.1)
+        left = [one.pid for one in held.values() if one.running()]
+        for one in held.values():
+            one.close()
         shutil.rmtree(self.work, ignore_errors=True)
-        return [pid for pid in pids if running(pid)]
+        return left
 
 
 class Reader:
