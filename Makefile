@@ -28,8 +28,11 @@ asan:
 
 # The game on the real desktop stack: a whole game won through AT-SPI on a private X server,
 # and a native Wayland run on a headless weston (a few minutes). Not part of `make test`.
-desktop-test: build
-	ctest --preset desktop
+# Two runs at once in one checkout share build/dev, and configuring it again relinks the game:
+# the second waits for the first under a lock, rather than relink the game under its tests.
+desktop-test: deps
+	mkdir -p build
+	flock build/.dev.lock sh -c 'cmake --preset dev && cmake --build --preset dev && ctest --preset desktop'
 
 # Builds the bench preset and prints every benchmark's figures (see bench/run-all for the
 # settings, e.g. `make bench IDLE_MEDIUM_SECONDS=60 IDLE_FAST_SECONDS=10`).
