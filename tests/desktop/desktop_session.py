@@ -206,6 +206,13 @@ class Session:
         """Prints the end of every log of the session, the servers' and the buses' first and the
         game's last: when the game does not start, the X server or the compositor says why as often
         as the game does."""
+        for process in self.started:
+            status = process.poll()
+            if status is None:
+                said = "runs"
+            else:
+                said = f"ended by signal {-status}" if status < 0 else f"ended with status {status}"
+            print(f"---- {os.path.basename(process.args[0])} ({process.pid}) {said}")
         names = sorted(name for name in os.listdir(self.work) if name.endswith(".log"))
         for name in sorted(names, key=lambda name: name == "game.log"):
             text = self.log(name).rstrip()
