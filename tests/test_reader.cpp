@@ -12,6 +12,7 @@
 #include "kit/window_fixture.h"
 
 #include "rules/buildings.h"
+#include "rules/choose_colony.h"
 #include "rules/missions.h"
 #include "ui/list_selection.h"
 #include "ui/message_box.h"
@@ -328,6 +329,39 @@ private slots:
         // Nothing waits now: the end of this spacing says nothing more.
         endTroubleSpacing(w);
         QCOMPARE(reader.news().size(), 2);
+    }
+
+    // Trouble waiting for its spacing is the colony's it was found in: once the player has
+    // chosen another, it is never said as the new one's; the same colony chosen again keeps it.
+    void troubleWaitingGoesWithItsColony_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("another colony") << "SSThea" << false;
+        QTest::newRow("the same colony") << "Themis 1" << true;
+    }
+    void troubleWaitingGoesWithItsColony() {
+        QFETCH(QString, chosen);
+        QFETCH(bool, said);
+        RunningGame g;
+        MainWindow& w = *g.window;
+        w.watchWindow()->fastButton()->click();
+        addColonyToLists(g.game(), "SSThea");
+        Colony& shown = g.colony("Themis_1");
+        shown.labs = 2;
+        shown.ore = 0;
+        ReaderEvents reader;
+        for (int turn = 1; turn <= 10; ++turn)
+            tickClock(w);
+        shown.ore = 1000; // back online: news that waits
+        for (int turn = 1; turn <= 10; ++turn)
+            tickClock(w);
+        QCOMPARE(reader.news().size(), 1);
+        QVERIFY(chooseColony(g.game(), chosen.toStdString()));
+        reader.clear();
+        endTroubleSpacing(w);
+        QCOMPARE(reader.news().size(), said ? 1 : 0);
+        if (said)
+            QVERIFY2(reader.news().front().contains("2 Labs Online"), qPrintable(reader.news().front()));
     }
 
     // At Medium the colony update is spoken with all it changed; its trouble is not told again.

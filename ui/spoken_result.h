@@ -76,6 +76,8 @@ public:
 
     SpacedNews(QWidget* window, int spacingMilliseconds);
     void tell(const QString& words);
+    // News still waiting is no longer true (of a colony no longer shown): it is never said.
+    void forget() { waiting_.clear(); }
 
 private:
     void say(const QString& words);

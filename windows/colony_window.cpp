@@ -290,7 +290,10 @@ void ColonyWindow::stocksChanged() {
 void ColonyWindow::colonyChosen(std::string_view shownName) {
     // The colony chosen is said even if it was shown already: the player hears the choice.
     SpokenResult::alwaysSayIfNoting(headingLabel_);
-    setCaption(headingLabel_, colonyHeadingText(shownName));
+    const QString heading = qtText(colonyHeadingText(shownName));
+    // Trouble still waiting was the colony's shown before; it would be heard as this one's.
+    if (heading != headingLabel_->text()) troubleNews_->forget();
+    setCaption(headingLabel_, heading);
 }
 
 void ColonyWindow::showDetails(BuildingKind kind) {
