@@ -11,6 +11,7 @@
 // game is the built program.
 
 #include "kit/child_game.h"
+#include "kit/child_says.h"
 #include "kit/private_display.h"
 #include "kit/window_fixture.h"
 #include "kit/window_manager.h"
@@ -29,15 +30,6 @@ namespace {
 
 // The display a child runs on, as its first argument.
 QString childDisplay;
-
-void say(const QString& line) {
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-QString rectText(const QRect& r) {
-    return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 
 QRect available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
@@ -186,21 +178,6 @@ int runBox(const QString& kind, bool atTheRightEdge) {
     return 0;
 }
 
-struct ChildSays {
-    QMap<QString, QString> lines;
-    QRect rect(const QString& key) const {
-        const QStringList f = lines.value(key).split(' ');
-        return f.size() == 4 ? QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()) : QRect();
-    }
-    int number(const QString& key) const { return lines.value(key).toInt(); }
-    QString all() const {
-        QStringList text;
-        for (auto line = lines.cbegin(); line != lines.cend(); ++line)
-            text << line.key() + '|' + line.value();
-        return text.join(QStringLiteral("; "));
-    }
-};
-
 // The environment of a child on the display: the X11 platform at scale 1, no session bus.
 QProcessEnvironment onDisplay(const QString& display) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -243,10 +220,7 @@ ChildSays runFramedOnce(const QString& screen, const QStringList& part, QString*
     } else if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
         *failure = QStringLiteral("the child ended with status %1").arg(child.exitCode());
     }
-    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n')) {
-        const auto bar = line.indexOf('|');
-        if (bar > 0) says.lines.insert(line.left(bar), line.mid(bar + 1));
-    }
+    says = ChildSays::from(child.readAllStandardOutput());
     if (says.lines.value("mainFirst").isEmpty())
         *broken = QStringLiteral("the main window was never on screen");
     return says;

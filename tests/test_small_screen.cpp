@@ -10,6 +10,7 @@
 // Each screen is the offscreen platform's, given by a configuration file, and each scale is
 // read once by Qt at start-up, so each runs in a child process of its own.
 
+#include "kit/child_says.h"
 #include "kit/window_fixture.h"
 
 #include "ui/game_window.h"
@@ -34,15 +35,6 @@
 #include <vector>
 
 namespace {
-
-void say(const QString& line) {
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-QString rectText(const QRect& r) {
-    return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 
 QString sizeText(const QSize& s) {
     return QStringLiteral("%1 %2").arg(s.width()).arg(s.height());
@@ -224,18 +216,6 @@ int runBox(bool atTheRightEdge) {
     return 0;
 }
 
-struct ChildSays {
-    QMap<QString, QString> lines;
-    QRect rect(const QString& key) const {
-        const QStringList f = lines.value(key).split(' ');
-        return f.size() == 4 ? QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()) : QRect();
-    }
-    QSize size(const QString& key) const {
-        const QStringList f = lines.value(key).split(' ');
-        return f.size() == 2 ? QSize(f[0].toInt(), f[1].toInt()) : QSize();
-    }
-};
-
 ChildSays runOnScreen(const QRect& screen, double scale, const QStringList& part, QString* failure) {
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screen.json"));
@@ -268,10 +248,7 @@ ChildSays runOnScreen(const QRect& screen, double scale, const QStringList& part
     }
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         *failure = QStringLiteral("the child ended with status %1").arg(child.exitCode());
-    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n')) {
-        const auto bar = line.indexOf('|');
-        if (bar > 0) says.lines.insert(line.left(bar), line.mid(bar + 1));
-    }
+    says = ChildSays::from(child.readAllStandardOutput());
     return says;
 }
 
